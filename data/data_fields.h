@@ -21,10 +21,18 @@ inline constexpr DatField Calibration = DAT_Bit(B::Status, 5, 1);
 inline constexpr DatField StatusByte7 = DAT_Byte(B::Status, 7);
 inline constexpr DatField StatusByte7Value = DAT_Bits(B::Status, 7, 0, 4);
 inline constexpr DatField FlueGasCheck = DAT_Bit(B::Status, 7, 4);
+inline constexpr DatField SecondFaultIndication = DAT_Bit(B::Status, 0, 2);
+inline constexpr DatField MaintenanceNotReset = DAT_Bit(B::Status, 0, 4);
 inline constexpr DatField StatusEventBit = DAT_Bit(B::Status, 7, 5);
 inline constexpr DatField PreviousStatusWord = DAT_Word(B::PreviousStatusWord, 0);
 inline constexpr DatField PreviousStatusByte7 = DAT_Byte(B::PreviousStatusByte7, 0);
 inline constexpr DatField BurnerLockedOut = DAT_Bit(B::PreviousStatusByte7, 0, 5);
+
+// Boiler values (job 0): temperature in half degrees Celsius.
+inline constexpr DatField BoilerTemperature = DAT_Byte(B::Job0, 2);
+inline constexpr DatField BoilerSensorFault = DAT_Bit(B::Job0, 10, 0);
+inline constexpr DatField BurnerStage1 = DAT_Bit(B::Job0, 0, 0);
+inline constexpr DatField BurnerStage2 = DAT_Bit(B::Job0, 0, 1);
 
 // Settings blocks of jobs 1 and 2.
 inline constexpr DatField BrightnessValue1 = DAT_Byte(B::Job1, 5);
@@ -32,6 +40,8 @@ inline constexpr DatField BrightnessValue2 = DAT_Byte(B::Job1, 6);
 inline constexpr DatField ReportedContrast = DAT_Byte(B::Job2Short, 4);
 inline constexpr DatField MenuLanguage = DAT_Byte(B::Job2Short, 5);
 inline constexpr DatField ControllerClock = DAT_Long(B::Job2Short, 6);
+// Unit settings: temperature unit, set = Fahrenheit.
+inline constexpr DatField FahrenheitUnit = DAT_Bit(B::Job2Short, 0, 0);
 
 // Configuration (job 10).
 inline constexpr DatField Circuit1Present = DAT_Bits(B::Config, 23, 0, 2);
@@ -40,6 +50,20 @@ inline constexpr DatField OptionFlag = DAT_Bit(B::Config, 23, 7);
 inline constexpr DatField ConfigByte24 = DAT_Byte(B::Config, 24);
 inline constexpr DatField OperationLockField = DAT_Bits(B::Config, 5, 4, 4);
 inline constexpr uint8_t kOperationLocked = 1;
+inline constexpr DatField LockByte = DAT_Byte(B::Config, 5);
+inline constexpr DatField HotWaterPresent = DAT_Bit(B::Config, 4, 0);
+inline constexpr DatField HotWaterStorage = DAT_Bit(B::Config, 14, 0);
+inline constexpr DatField DefaultCircuit = DAT_Byte(B::Config, 20);
+
+// Solar module identification (job 24).
+inline constexpr DatField SolarModuleId = DAT_Byte(B::Job24, 1);
+inline constexpr uint8_t kSolarModulePresent = 0x63;
+
+// Current circuit record: operating program word and the room set-point.
+inline constexpr DatField OperatingProgram = DAT_Bits(B::CurrentCircuitRecord, 3, 0, 3);
+inline constexpr DatField EconomyMode = DAT_Bit(B::CurrentCircuitRecord, 3, 3);
+inline constexpr DatField PartyMode = DAT_Bit(B::CurrentCircuitRecord, 3, 4);
+inline constexpr DatField RoomSetTemperature = DAT_Byte(B::CurrentCircuitRecord, 4);
 
 // Job 15 block.
 inline constexpr DatField ClockNotSet = DAT_Bit(B::Job15, 0, 7);

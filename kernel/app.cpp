@@ -7,7 +7,7 @@
 #include "kernel/active_object.h"
 #include "kernel/key_task.h"
 #include "kernel/timer_task.h"
-#include "menus/bsm_systemmonitor.h"
+#include "menus/monitor/bsm_systemmonitor.h"
 #include "platform/backlight.h"
 #include "platform/cpu_timer.h"
 #include "platform/host_services.h"

@@ -4,7 +4,7 @@
 
 #include "data/status_record.h"
 #include "kernel/active_object.h"
-#include "menus/bsm_systemmonitor.h"
+#include "menus/monitor/bsm_systemmonitor.h"
 #include "platform/interrupt.h"
 #include "platform/key_port.h"
 #include "tests/support/test_host.h"

@@ -14,7 +14,7 @@
 #include "gui/core/text.h"
 #include "kernel/active_object.h"
 #include "kernel/app.h"
-#include "menus/menu_states.h"
+#include "menus/framework/menu_states.h"
 #include "platform/key_port.h"
 #include "sim/screen_text.h"
 #include "tests/support/test_host.h"

@@ -1,5 +1,5 @@
 // The list engine's rules for scrolling, hiding, showing and restoring.
-#include "menus/menu_list.h"
+#include "menus/framework/menu_list.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "menus/menu_text_fit.h"
+#include "menus/framework/menu_text_fit.h"
 #include "tools/langcheck/font_metrics.h"
 
 namespace langcheck {

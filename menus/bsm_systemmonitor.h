@@ -1,4 +1,0 @@
-// Root of the menu machine: alive supervision, restarts and the reset screen.
-#pragma once
-
-#include "menus/menu_states.h"
