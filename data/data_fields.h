@@ -59,11 +59,41 @@ inline constexpr DatField DefaultCircuit = DAT_Byte(B::Config, 20);
 inline constexpr DatField SolarModuleId = DAT_Byte(B::Job24, 1);
 inline constexpr uint8_t kSolarModulePresent = 0x63;
 
-// Current circuit record: operating program word and the room set-point.
+inline constexpr DatField CirculationPresent = DAT_Bit(B::Config, 4, 1);
+
+// Hot water (job 1 block): set temperature and its limits in whole degrees
+// Celsius, and whether it may be set at this unit.
+inline constexpr DatField HotWaterSetTemperature = DAT_Byte(B::Job1, 0);
+inline constexpr DatField HotWaterMinimum = DAT_Byte(B::Job1, 1);
+inline constexpr DatField HotWaterMaximum = DAT_Byte(B::Job1, 2);
+inline constexpr DatField HotWaterAdjustable = DAT_Bit(B::Job1, 3, 0);
+
+// Current circuit record. Byte 0 (job 0): 1 = normal heating now, 0 =
+// reduced operation. Bytes 3..22 (job 1): the operating program word,
+// set-points in whole degrees Celsius, circuit flags, the holiday dates as
+// seconds since 1970 (departure day 23:59:59, return day 00:00:00; 0 = none).
+inline constexpr DatField CircuitPhase = DAT_Byte(B::CurrentCircuitRecord, 0);
+inline constexpr uint8_t kPhaseNormal = 1;
+inline constexpr DatField ProgramWord = DAT_Byte(B::CurrentCircuitRecord, 3);
 inline constexpr DatField OperatingProgram = DAT_Bits(B::CurrentCircuitRecord, 3, 0, 3);
 inline constexpr DatField EconomyMode = DAT_Bit(B::CurrentCircuitRecord, 3, 3);
 inline constexpr DatField PartyMode = DAT_Bit(B::CurrentCircuitRecord, 3, 4);
+inline constexpr DatField HolidayActive = DAT_Bit(B::CurrentCircuitRecord, 3, 5);
 inline constexpr DatField RoomSetTemperature = DAT_Byte(B::CurrentCircuitRecord, 4);
+inline constexpr DatField RoomSetTemperatureReduced = DAT_Byte(B::CurrentCircuitRecord, 5);
+inline constexpr DatField PartySetTemperature = DAT_Byte(B::CurrentCircuitRecord, 8);
+inline constexpr DatField HeatingEnabled = DAT_Bit(B::CurrentCircuitRecord, 9, 0);
+inline constexpr DatField RemoteControl = DAT_Bit(B::CurrentCircuitRecord, 9, 1);
+inline constexpr DatField ExternalHookUp = DAT_Bit(B::CurrentCircuitRecord, 9, 2);
+inline constexpr DatField ExternalProgram = DAT_Bit(B::CurrentCircuitRecord, 9, 3);
+inline constexpr DatField HolidayDepartureSeconds = DAT_Long(B::CurrentCircuitRecord, kRecordDate1Offset);
+inline constexpr DatField HolidayReturnSeconds = DAT_Long(B::CurrentCircuitRecord, kRecordDate2Offset);
+
+// Values of the operating program (bits 0..2 of the program word).
+inline constexpr uint8_t kProgramHotWaterOnly = 0;
+inline constexpr uint8_t kProgramHeatingAndHotWater = 3;
+inline constexpr uint8_t kProgramHeatingAndHotWaterAlt = 4;
+inline constexpr uint8_t kProgramOff = 5;
 
 // Job 15 block.
 inline constexpr DatField ClockNotSet = DAT_Bit(B::Job15, 0, 7);

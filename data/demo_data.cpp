@@ -10,7 +10,8 @@ namespace {
 
 // Configuration: two circuits (circuit 1 with value 1, circuit 2 with value
 // 2), option flag and bit 6 set in byte 23.
-constexpr uint8_t kConfig[30] = {0x00, 0x20, 6, 3, 1, 0x00, 20, 0, 0,    0, 0, 0, 0, 0, 3,
+// Byte 4: hot-water preparation (bit 0) and a circulation pump (bit 1).
+constexpr uint8_t kConfig[30] = {0x00, 0x20, 6, 3, 3, 0x00, 20, 0, 0,    0, 0, 0, 0, 0, 3,
                                  0,    0,    0, 0, 0, 1,    0,  0, 0xC9, 0, 0, 0, 0, 0, 160};
 
 // Status: no indication, status byte 7 value 2; one 4-byte group per circuit.
@@ -21,8 +22,9 @@ constexpr uint8_t kStatus[kStatusRecordSize] = {0,  0, 0,    0,  0,  0, 0, 2, 0x
 // controller delivers them so).
 constexpr uint8_t kJob0[24] = {3, 0x55, 106, 96, 120, 110, 9,  22, 100, 98, 0, 0,
                                1, 45,   16,  48, 70,  58,  40, 2,  0,   0,  0, 0};
-// Brightness values 1 and 2 at bytes 5 and 6.
-constexpr uint8_t kJob1[7] = {3, 0, 1, 0, 0, 24, 168};
+// Hot-water set temperature 55 °C within 30..60 °C, adjustable here;
+// brightness values 1 and 2 at bytes 5 and 6.
+constexpr uint8_t kJob1[7] = {55, 30, 60, 0x01, 0, 24, 168};
 // Byte 4 contrast, byte 5 menu language, bytes 6..9 the clock (set at load).
 constexpr uint8_t kJob2Short[10] = {0, 0, 0, 0, 26, 0, 0, 0, 0, 0};
 constexpr uint8_t kJob2Long[11] = {60, 45, 75, 35, 100, 50, 90, 1, 0, 0, 0};
@@ -34,13 +36,15 @@ constexpr uint8_t kJob15[54] = {0x00, 0x00, 48, 2, 0,  0, 0, 0, 12, 34, 1, 0, 0,
 constexpr uint8_t kJob24[29] = {1,  0x63, 112, 98, 76, 60, 1, 0x10, 0x27, 0, 0, 0x2C, 0x01, 0, 0,
                                 12, 3,    0,   0,  0,  0,  0, 0,    0,    0, 0, 0,    0,    0};
 
-// Circuit records: 3 bytes of job 0, 20 of job 1 (bytes 14..21 two dates,
-// 0 = none), 5 of job 2. Circuit 2 has a holiday planned (2027-07-10 to
-// 2027-07-24).
-constexpr uint8_t kCircuit1[kCircuitRecordSize] = {1, 42, 40, 3, 40, 32, 0x0C, 0, 14, 10, 0,  0, 0, 0,
-                                                   0, 0,  0,  0, 0,  0,  0,    0, 0,  40, 36, 0, 0, 0};
-constexpr uint8_t kCircuit2[kCircuitRecordSize] = {1,    35,   38, 3,  38,   30,   0x0C, 0,    12,   8,
-                                                   0,    0,    0,  0,  0x80, 0x69, 0x31, 0x6C, 0x80, 0xDE,
+// Circuit records: 3 bytes of job 0 (phase, room temperature and current
+// set-point in half degrees), 20 of job 1 (program word, set-points normal,
+// reduced and party in whole degrees, slope, level, circuit flags, the two
+// holiday dates as seconds, 0 = none), 5 of job 2. Circuit 2 has a holiday
+// planned (2027-07-10 to 2027-07-24).
+constexpr uint8_t kCircuit1[kCircuitRecordSize] = {1, 42, 40, 3, 20, 16, 0x0C, 0, 22, 0x01, 0,  0, 0, 0,
+                                                   0, 0,  0,  0, 0,  0,  0,    0, 0,  40,   36, 0, 0, 0};
+constexpr uint8_t kCircuit2[kCircuitRecordSize] = {1,    35,   38, 3,  19,   15,   0x0C, 0,    22,   0x01,
+                                                   0,    0,    0,  0,  0xFF, 0xBA, 0x32, 0x6C, 0x80, 0xDE,
                                                    0x43, 0x6C, 0,  38, 34,   0,    0,    0};
 
 // Fault records of 11 bytes: code, source, three unread bytes, category

@@ -130,40 +130,32 @@ void readTextStep(const YAML::Node& value, ScenarioStep* step, bool withTimeout,
   }
 }
 
-bool boolOf(const YAML::Node& node) {
-  const std::string text = scalarOf(node, "switch");
-  if (text == "on" || text == "true" || text == "yes") return true;
-  if (text == "off" || text == "false" || text == "no") return false;
-  throw ParseError(node, "bad switch value '" + text + "' (on or off)");
-}
-
-// `controller: {fault: on, silent: true}`
-void readControllerSwitches(const YAML::Node& value, ScenarioStep* step) {
+// `controller: {fault: on, circuits: 2}`
+void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
   if (!value.IsMap() || value.size() == 0)
     throw ParseError(value, "controller takes a map such as {fault: on}");
   for (const auto& field : value) {
     const std::string name = field.first.as<std::string>();
-    if (!simctl::SimController::isSwitch(name))
-      throw ParseError(field.first, "unknown controller switch '" + name + "' (use " +
-                                        simctl::SimController::switchNames() + ")");
-    step->switches.emplace_back(name, boolOf(field.second));
+    const std::string text = scalarOf(field.second, "condition");
+    std::string error;
+    if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.first, error);
+    step->controllerFields.emplace_back(name, text);
   }
 }
 
-// `expect-controller: {room-setpoint-hc1: 21.5}`
+// `expect-controller: {room-setpoint-hc1: 21, party-hc1: on}`
 void readControllerValues(const YAML::Node& value, ScenarioStep* step) {
   if (!value.IsMap() || value.size() == 0)
-    throw ParseError(value, "expect-controller takes a map such as {room-setpoint-hc1: 21.5}");
+    throw ParseError(value, "expect-controller takes a map such as {room-setpoint-hc1: 21}");
   for (const auto& field : value) {
     const std::string name = field.first.as<std::string>();
-    if (!simctl::SimController::isValue(name))
+    if (!simctl::SimController::isReadable(name))
       throw ParseError(field.first, "unknown controller value '" + name + "' (use " +
-                                        simctl::SimController::valueNames() + ")");
-    const std::string text = scalarOf(field.second, "value");
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != 0) throw ParseError(field.second, "bad number '" + text + "'");
-    step->values.emplace_back(name, number);
+                                        simctl::SimController::readableNames() + ")");
+    const std::string expected = scalarOf(field.second, "value");
+    std::string error;
+    if (!simctl::CTL_CheckExpected(name, expected, &error)) throw ParseError(field.second, error);
+    step->controllerFields.emplace_back(name, expected);
   }
 }
 
@@ -233,7 +225,7 @@ void readStep(const std::string& keyword, const YAML::Node& value, ScenarioStep*
         throw ParseError(value, "take-screenshot needs save-to or compare-with");
       return;
     case StepKind::Controller:
-      readControllerSwitches(value, step);
+      readControllerConditions(value, step);
       return;
     case StepKind::ExpectController:
       readControllerValues(value, step);
@@ -348,13 +340,8 @@ std::string ScenarioStep::describe() const {
     case StepKind::Controller:
     case StepKind::ExpectController: {
       std::string list;
-      for (const auto& [name, on] : switches)
-        list += (list.empty() ? "" : ", ") + name + (on ? ": on" : ": off");
-      for (const auto& [name, v] : values) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%g", v);
-        list += (list.empty() ? "" : ", ") + name + ": " + number;
-      }
+      for (const auto& [name, value] : controllerFields)
+        list += (list.empty() ? "" : ", ") + name + ": " + value;
       return keyword + ": {" + list + "}";
     }
   }

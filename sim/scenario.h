@@ -36,9 +36,9 @@ struct ScenarioStep {
   std::vector<uint8_t> bytes;
   std::string saveTo;
   std::string compareWith;
-  // controller: switches to set; expect-controller: values to compare.
-  std::vector<std::pair<std::string, bool>> switches;
-  std::vector<std::pair<std::string, double>> values;
+  // controller: conditions to set; expect-controller: values to compare
+  // (name, value as written).
+  std::vector<std::pair<std::string, std::string>> controllerFields;
 
   // "press: ok", "wait-trace: \"x\"" ... as shown in reports.
   std::string describe() const;

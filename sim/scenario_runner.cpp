@@ -10,7 +10,6 @@ namespace {
 constexpr size_t kTraceTailShown = 400;
 constexpr size_t kTraceKeptBehind = 1 << 20;
 // Temperatures come in half degrees: anything closer is the same value.
-constexpr double kControllerTolerance = 0.01;
 
 std::string printable(const std::string& text) {
   std::string out;
@@ -173,14 +172,16 @@ bool ScenarioRunner::runControllerStep(const ScenarioStep& step) {
     fail("no simulated controller is connected (run with --controller)");
     return false;
   }
-  for (const auto& [name, on] : step.switches) controller_->set(name, on);
-  for (const auto& [name, expected] : step.values) {
-    double actual = 0;
-    controller_->value(name, &actual);
-    if (std::fabs(actual - expected) > kControllerTolerance) {
-      char message[128];
-      std::snprintf(message, sizeof message, "the controller's %s is %g", name.c_str(), actual);
-      fail(message);
+  std::string error;
+  for (const auto& [name, value] : step.controllerFields) {
+    if (step.kind == StepKind::Controller) {
+      if (!controller_->condition(name, value, &error)) return fail(error), false;
+      continue;
+    }
+    simctl::Reading reading;
+    controller_->read(name, &reading);
+    if (!simctl::CTL_Matches(reading, value)) {
+      fail("expected the controller's " + name + " to be " + value + ", it is " + reading.text);
       return false;
     }
   }

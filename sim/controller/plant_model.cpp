@@ -77,10 +77,17 @@ void PlantModel::seedFromDataImage() {
   hotWater = job0[place::kHotWaterTemperature] / 2.0;
 }
 
-bool PlantModel::heatingNormal(int circuit) const {
-  const uint8_t program = circuits[circuit].job1[place::kOperatingProgram];
-  if (program == 1) return true;                              // permanently normal
-  if (program == 2) return false;                             // permanently reduced
+uint32_t PL_ReadLong(const uint8_t* bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+  return v;
+}
+
+void PL_WriteLong(uint8_t* bytes, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+bool PlantModel::timeProgramNormal(int circuit) const {
   const int day = static_cast<int>((clock / 86400 + 3) % 7);  // 0 = Monday
   const int step = static_cast<int>((clock % 86400) / 600);
   for (const auto& period : circuits[circuit].times[0][day]) {
@@ -89,6 +96,62 @@ bool PlantModel::heatingNormal(int circuit) const {
   }
   return false;
 }
+
+bool PlantModel::holidayNow(int circuit) const {
+  const auto& settings = circuits[circuit].job1;
+  const uint32_t departure = PL_ReadLong(&settings[place::kHolidayDeparture]);
+  const uint32_t back = PL_ReadLong(&settings[place::kHolidayReturn]);
+  return departure != 0 && clock > departure && clock < back;
+}
+
+bool PlantModel::heatingNormal(int circuit) const {
+  const uint8_t word = circuits[circuit].job1[place::kProgramWord];
+  if ((word & place::kPartyBit) != 0) return true;
+  if ((word & (place::kEconomyBit | place::kHolidayBit)) != 0) return false;
+  return timeProgramNormal(circuit);
+}
+
+void PlantModel::setPartyMode(int circuit, bool on) {
+  CircuitState& c = circuits[circuit];
+  uint8_t& word = c.job1[place::kProgramWord];
+  word =
+      static_cast<uint8_t>(on ? (word | place::kPartyBit) & ~place::kEconomyBit : word & ~place::kPartyBit);
+  c.modeStartedNormal = timeProgramNormal(circuit);
+}
+
+void PlantModel::setEconomyMode(int circuit, bool on) {
+  CircuitState& c = circuits[circuit];
+  uint8_t& word = c.job1[place::kProgramWord];
+  word =
+      static_cast<uint8_t>(on ? (word | place::kEconomyBit) & ~place::kPartyBit : word & ~place::kEconomyBit);
+  c.modeStartedNormal = timeProgramNormal(circuit);
+}
+
+namespace {
+
+// Party and economy mode last until the time program next switches; a
+// holiday ends at its return day, and the controller then forgets it.
+void followModes(PlantModel& m, int c) {
+  CircuitState& circuit = m.circuits[c];
+  uint8_t& word = circuit.job1[place::kProgramWord];
+  const bool normal = m.timeProgramNormal(c);
+  if ((word & (place::kPartyBit | place::kEconomyBit)) != 0 && normal != circuit.modeStartedNormal)
+    word = static_cast<uint8_t>(word & ~(place::kPartyBit | place::kEconomyBit));
+  uint8_t* back = &circuit.job1[place::kHolidayReturn];
+  const uint32_t returnSeconds = PL_ReadLong(back);
+  if (returnSeconds != 0 && m.clock >= returnSeconds) {
+    PL_WriteLong(&circuit.job1[place::kHolidayDeparture], 0);
+    PL_WriteLong(back, 0);
+  }
+  word = static_cast<uint8_t>(m.holidayNow(c) ? word | place::kHolidayBit : word & ~place::kHolidayBit);
+}
+
+bool heatingProgram(uint8_t word) {
+  const uint8_t program = word & place::kProgramMask;
+  return program == 3 || program == 4;
+}
+
+}  // namespace
 
 void PlantModel::advance(uint32_t seconds) {
   clock += seconds;
@@ -102,10 +165,17 @@ void PlantModel::advance(uint32_t seconds) {
   double flowTarget = 0;
   for (int c = 0; c < kCircuits; ++c) {
     CircuitState& circuit = circuits[c];
+    followModes(*this, c);
     const bool normal = heatingNormal(c);
+    const uint8_t word = circuit.job1[place::kProgramWord];
+    const bool heating =
+        heatingProgram(word) && (circuit.job1[place::kCircuitFlags] & place::kHeatingEnabled) != 0;
     const uint8_t setpointByte =
-        circuit.job1[normal ? place::kRoomSetpointNormal : place::kRoomSetpointReduced];
-    const double setpoint = setpointByte / 2.0;
+        heating ? (word & place::kPartyBit) != 0
+                      ? circuit.job1[place::kPartySetpoint]
+                      : circuit.job1[normal ? place::kRoomSetpointNormal : place::kRoomSetpointReduced]
+                : 5;  // frost protection only
+    const double setpoint = setpointByte;
     const double slope = circuit.job1[place::kSlope] / 10.0;
     const double target = setpoint + slope * std::max(0.0, setpoint - outdoor) + 5;
     if (rooms[c] < setpoint) heatDemand = true;
@@ -115,11 +185,19 @@ void PlantModel::advance(uint32_t seconds) {
         dt * (0.08 * (outdoor - rooms[c]) + (boiler > rooms[c] + 10 ? 0.02 * (boiler - rooms[c]) : 0));
     circuit.job0[place::kCircuitPhase] = normal ? 1 : 0;
     circuit.job0[place::kRoomTemperature] = halfDegrees(rooms[c]);
-    circuit.job0[place::kRoomSetpointNow] = setpointByte;
+    circuit.job0[place::kRoomSetpointNow] = halfDegrees(setpoint);
   }
-  const double hotWaterSetpoint = job0[place::kHotWaterSetpoint] / 2.0;
-  if (hotWater < hotWaterSetpoint - 5) hotWaterCharging = true;
-  if (hotWater >= hotWaterSetpoint) hotWaterCharging = false;
+  const double hotWaterSetpoint = job1[place::kHotWaterSetpointWhole];
+  job0[place::kHotWaterSetpoint] = halfDegrees(hotWaterSetpoint);
+  bool hotWaterWanted = (config[place::kPlantOptions] & 0x01) != 0;
+  if (hotWaterWanted) {
+    hotWaterWanted = false;
+    for (const CircuitState& circuit : circuits)
+      if ((circuit.job1[place::kProgramWord] & place::kProgramMask) != place::kProgramOff)
+        hotWaterWanted = true;
+  }
+  if (hotWaterWanted && hotWater < hotWaterSetpoint - 5) hotWaterCharging = true;
+  if (!hotWaterWanted || hotWater >= hotWaterSetpoint) hotWaterCharging = false;
   if (hotWaterCharging) flowTarget = std::max(flowTarget, hotWaterSetpoint + 15);
   burner = !injection.lockout && (heatDemand || hotWaterCharging) && boiler < flowTarget + 3;
   boiler += dt * (burner ? 60.0 : -10.0 * (boiler - 20) / 30);

@@ -16,10 +16,23 @@ constexpr int kCircuits = 2;
 // Places of the values the controller keeps in its blocks (temperatures
 // in half degrees unless noted).
 namespace place {
+// Program word bits and values.
+constexpr uint8_t kProgramMask = 0x07;
+constexpr uint8_t kEconomyBit = 0x08;
+constexpr uint8_t kPartyBit = 0x10;
+constexpr uint8_t kHolidayBit = 0x20;
+constexpr uint8_t kProgramHotWaterOnly = 0;
+constexpr uint8_t kProgramHeatingAndHotWater = 3;
+constexpr uint8_t kProgramOff = 5;
+// Circuit flag bits.
+constexpr uint8_t kHeatingEnabled = 0x01;
+constexpr uint8_t kRemoteControl = 0x02;
+constexpr uint8_t kExternalHookUp = 0x04;
+constexpr uint8_t kExternalProgram = 0x08;
 // Job 0 block.
 constexpr int kBoilerTemperature = 2;
 constexpr int kFlowTemperature = 3;
-constexpr int kHotWaterSetpoint = 4;
+constexpr int kHotWaterSetpoint = 4;  // half degrees, mirrors the set-point of job 1
 constexpr int kHotWaterTemperature = 5;
 constexpr int kOutdoorTemperature = 6;  // whole degrees, signed
 constexpr int kBurnerOn = 12;
@@ -28,12 +41,28 @@ constexpr int kModulation = 13;  // percent
 constexpr int kCircuitPhase = 0;  // 1 normal, 0 reduced operation
 constexpr int kRoomTemperature = 1;
 constexpr int kRoomSetpointNow = 2;
-// Circuit part of job 1 (20 bytes).
-constexpr int kOperatingProgram = 0;
+// Circuit part of job 1 (20 bytes): set-points in whole degrees.
+constexpr int kProgramWord = 0;  // bits 0..2 program, 3 economy, 4 party, 5 holiday now
 constexpr int kRoomSetpointNormal = 1;
 constexpr int kRoomSetpointReduced = 2;
 constexpr int kSlope = 3;
 constexpr int kLevel = 4;
+constexpr int kPartySetpoint = 5;
+constexpr int kCircuitFlags = 6;       // bit 0 heating enabled, 1 remote control, 2 external
+                                       // hook-up, 3 external program
+constexpr int kHolidayDeparture = 11;  // 32-bit seconds, 0 = none
+constexpr int kHolidayReturn = 15;
+// Job 1 block (7 bytes): hot water in whole degrees.
+constexpr int kHotWaterSetpointWhole = 0;
+constexpr int kHotWaterMinimum = 1;
+constexpr int kHotWaterMaximum = 2;
+constexpr int kHotWaterFlags = 3;  // bit 0 adjustable at the unit
+// Configuration block (job 10).
+constexpr int kPlantOptions = 4;  // bit 0 hot-water preparation, bit 1 circulation pump
+constexpr int kHotWaterStorage = 14;
+constexpr int kCircuitsPresent = 23;
+// Job 2 short block: bit 0 of byte 0 = degrees Fahrenheit.
+constexpr int kUnitFlags = 0;
 }  // namespace place
 
 struct CircuitState {
@@ -44,6 +73,9 @@ struct CircuitState {
   uint8_t times[3][7][4][2]{};
   std::u16string name;
   uint8_t nameLanguage = 0;
+  // Whether the time program was in normal operation when party or economy
+  // mode was switched on: the mode ends at the program's next switch.
+  bool modeStartedNormal = false;
 };
 
 // Indications and service states the host can switch on and off.
@@ -94,10 +126,21 @@ struct PlantModel {
   void seedFromDataImage();
   // Moves the clock and the plant forward by `seconds`.
   void advance(uint32_t seconds);
-  // Whether the heating program of `circuit` (0..1) is in normal operation now.
+  // Whether the heating of `circuit` (0..1) runs at its normal set-point
+  // now: the time program, overridden by party, economy and holiday.
   bool heatingNormal(int circuit) const;
+  // Whether the heating time program alone is in its normal phase now.
+  bool timeProgramNormal(int circuit) const;
+  bool holidayNow(int circuit) const;
+  // Party or economy mode on, the other one off (exclusive).
+  void setPartyMode(int circuit, bool on);
+  void setEconomyMode(int circuit, bool on);
   // The 20-byte status record with the injected indications.
   Bytes statusRecord() const;
 };
+
+// 32-bit values of the blocks, low byte first.
+uint32_t PL_ReadLong(const uint8_t* bytes);
+void PL_WriteLong(uint8_t* bytes, uint32_t value);
 
 }  // namespace simctl

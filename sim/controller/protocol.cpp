@@ -56,37 +56,94 @@ void applyNameTelegram(PlantModel& model, const Bytes& t) {
   ++model.commandsApplied;
 }
 
-void applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const Bytes& t) {
-  CircuitState& circuit = model.circuits[circuitIndex(circuitNumber)];
+uint8_t clampByte(uint8_t value, uint8_t low, uint8_t high) { return std::clamp(value, low, high); }
+
+// Room set-points the controller accepts, whole degrees.
+constexpr uint8_t kRoomMinimum = 3;
+constexpr uint8_t kRoomMaximum = 37;
+
+void setProgram(PlantModel& model, int c, uint8_t program) {
+  CircuitState& circuit = model.circuits[c];
+  uint8_t& word = circuit.job1[place::kProgramWord];
+  word = static_cast<uint8_t>((word & ~place::kProgramMask) | program);
+  circuit.job1[place::kCircuitFlags] &= static_cast<uint8_t>(~place::kExternalProgram);
+  if (program != place::kProgramHeatingAndHotWater) model.setEconomyMode(c, false);
+}
+
+// Applies a write telegram; false for a command the controller does not know.
+bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const Bytes& t) {
+  const int c = circuitIndex(circuitNumber);
+  auto& job1 = model.circuits[c].job1;
   const uint8_t p4 = t[4];
   const uint8_t p5 = t[5];
-  ++model.commandsApplied;
-  if (code >= 200 && code <= 204) {
-    circuit.job1[place::kOperatingProgram] = static_cast<uint8_t>(code - 200);
-  } else if (code == 205) {
-    circuit.job1[place::kRoomSetpointNormal] = p4;
-  } else if (code == 206) {
-    circuit.job1[place::kRoomSetpointReduced] = p4;
-  } else if (code == 207) {
-    model.job0[place::kHotWaterSetpoint] = p4;
-  } else if (code == 210) {
-    circuit.job1[place::kSlope] = p4;
-  } else if (code == 211) {
-    circuit.job1[place::kLevel] = p4;
-  } else if (code == 212 || code == 213) {
-    model.clock = readLong(t, 4);
-  } else if (code == 234) {
-    model.job2Short[4] = p5;
-    model.job2Short[5] = t[6];
-  } else if (code == 242) {
-    model.injection.maintenance = false;
-  } else if (code == 239) {
-    std::fill(model.historyB.begin(), model.historyB.end(), 0);
-  } else if (code == 252) {
-    model.job1[p4 == 1 ? 6 : 5] = p5;
-  } else {
-    --model.commandsApplied;
+  switch (code) {
+    case 200:
+      setProgram(model, c, place::kProgramOff);
+      break;
+    case 201:
+      setProgram(model, c, place::kProgramHotWaterOnly);
+      break;
+    case 202:
+      setProgram(model, c, place::kProgramHeatingAndHotWater);
+      break;
+    case 203:
+    case 204:
+      model.setPartyMode(c, code == 203);
+      break;
+    case 205:
+      job1[place::kRoomSetpointNormal] = clampByte(p4, kRoomMinimum, kRoomMaximum);
+      break;
+    case 206:
+      job1[place::kRoomSetpointReduced] = clampByte(p4, kRoomMinimum, kRoomMaximum);
+      break;
+    case 207:
+      job1[place::kPartySetpoint] = clampByte(p4, kRoomMinimum, kRoomMaximum);
+      break;
+    case 208:
+      model.job1[place::kHotWaterSetpointWhole] =
+          clampByte(p4, model.job1[place::kHotWaterMinimum], model.job1[place::kHotWaterMaximum]);
+      break;
+    case 210:
+      job1[place::kSlope] = p4;
+      break;
+    case 211:
+      job1[place::kLevel] = p4;
+      break;
+    case 212:
+    case 213:
+      model.clock = readLong(t, 4);
+      break;
+    case 217:
+      PL_WriteLong(&job1[place::kHolidayDeparture], readLong(t, 4));
+      break;
+    case 218:
+      PL_WriteLong(&job1[place::kHolidayReturn], readLong(t, 4));
+      break;
+    case 219:
+      PL_WriteLong(&job1[place::kHolidayDeparture], 0);
+      PL_WriteLong(&job1[place::kHolidayReturn], 0);
+      break;
+    case 220:
+    case 221:
+      model.setEconomyMode(c, code == 220);
+      break;
+    case 234:
+      model.job2Short[4] = p5;
+      model.job2Short[5] = t[6];
+      break;
+    case 239:
+      std::fill(model.historyB.begin(), model.historyB.end(), 0);
+      break;
+    case 242:
+      model.injection.maintenance = false;
+      break;
+    case 252:
+      model.job1[p4 == 1 ? 6 : 5] = p5;
+      break;
+    default:
+      return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -179,7 +236,7 @@ Bytes CTL_Answer(PlantModel& model, const Bytes& telegram) {
     model.injection.dailyRestart = false;
     model.injection.resetRequest = false;
   } else if (telegram[3] != kDataRequest) {
-    applyCommand(model, telegram[3], circuit, telegram);
+    if (applyCommand(model, telegram[3], circuit, telegram)) ++model.commandsApplied;
   }
   Bytes answer{jobAndSequence, circuit};
   const Bytes data = CTL_JobData(model, job, circuit, part);

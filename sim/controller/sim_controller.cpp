@@ -6,34 +6,13 @@
 
 namespace simctl {
 
-namespace {
-
-struct Switch {
-  const char* name;
-  bool Injection::*flag;
-};
-constexpr Switch kSwitches[] = {
-    {"fault", &Injection::fault},
-    {"maintenance", &Injection::maintenance},
-    {"daily-restart", &Injection::dailyRestart},
-    {"reset-request", &Injection::resetRequest},
-    {"lockout", &Injection::lockout},
-    {"calibration", &Injection::calibration},
-    {"parametrisation", &Injection::parametrisation},
-    {"filling", &Injection::filling},
-    {"venting", &Injection::venting},
-    {"flue-gas-check", &Injection::flueGasCheck},
-    {"commissioning", &Injection::commissioning},
-};
-
-double halfDegrees(uint8_t b) { return b / 2.0; }
-
-}  // namespace
-
 void SimController::seedOnce() {
   if (seeded_) return;
   model_.seedFromDataImage();
   seeded_ = true;
+  std::string ignored;
+  for (const auto& [name, value] : pending_) CTL_SetCondition(model_, name, value, &ignored);
+  pending_.clear();
 }
 
 void SimController::advanceClock(uint64_t nowMs) {
@@ -90,67 +69,56 @@ void SimController::attachTo(VirtualTimeHost& host, uint64_t startMs) {
   });
 }
 
-bool SimController::set(const std::string& name, bool on) {
+bool SimController::condition(const std::string& name, const std::string& value, std::string* error) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (name == "silent") {
+    bool on = false;
+    if (value != "on" && value != "off" && value != "true" && value != "false")
+      return *error = "silent takes on or off", false;
+    on = value == "on" || value == "true";
     silent_ = on;
     return true;
   }
-  for (const Switch& s : kSwitches) {
-    if (name != s.name) continue;
-    model_.injection.*s.flag = on;
+  if (!seeded_) {
+    // The controller takes its data from the unit's first life; until then
+    // conditions wait and apply on top of it.
+    if (!checkCondition(name, value, error)) return false;
+    pending_.emplace_back(name, value);
     return true;
   }
-  return false;
+  return CTL_SetCondition(model_, name, value, error);
 }
 
-const char* SimController::valueNames() {
-  return "room-setpoint-hc1, room-setpoint-hc2, room-setpoint-reduced-hc1, room-setpoint-reduced-hc2, "
-         "operating-program-hc1, operating-program-hc2, hot-water-setpoint, boiler-temperature, "
-         "outdoor-temperature, hot-water-temperature, burner, contrast, language, reset-reason, commands";
+bool SimController::set(const std::string& name, bool on) {
+  std::string error;
+  return condition(name, on ? "on" : "off", &error);
 }
 
-bool SimController::isSwitch(const std::string& name) {
-  if (name == "silent") return true;
-  for (const Switch& s : kSwitches)
-    if (name == s.name) return true;
-  return false;
-}
-
-const char* SimController::switchNames() {
-  return "fault, maintenance, daily-restart, reset-request, lockout, calibration, parametrisation, filling, "
-         "venting, flue-gas-check, commissioning, silent";
-}
-
-bool SimController::isValue(const std::string& name) {
-  static const SimController probe;
-  double ignored = 0;
-  return probe.value(name, &ignored);
+bool SimController::read(const std::string& name, Reading* out) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return CTL_Read(model_, name, out);
 }
 
 bool SimController::value(const std::string& name, double* out) const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  const PlantModel& m = model_;
-  for (int c = 0; c < kCircuits; ++c) {
-    const std::string hc = "-hc" + std::to_string(c + 1);
-    const auto& job1 = m.circuits[c].job1;
-    if (name == "room-setpoint" + hc) return *out = halfDegrees(job1[place::kRoomSetpointNormal]), true;
-    if (name == "room-setpoint-reduced" + hc)
-      return *out = halfDegrees(job1[place::kRoomSetpointReduced]), true;
-    if (name == "operating-program" + hc) return *out = job1[place::kOperatingProgram], true;
-  }
-  if (name == "hot-water-setpoint") return *out = halfDegrees(m.job0[place::kHotWaterSetpoint]), true;
-  if (name == "boiler-temperature") return *out = m.boiler, true;
-  if (name == "hot-water-temperature") return *out = m.hotWater, true;
-  if (name == "outdoor-temperature")
-    return *out = static_cast<int8_t>(m.job0[place::kOutdoorTemperature]), true;
-  if (name == "burner") return *out = m.burner ? 1 : 0, true;
-  if (name == "contrast") return *out = m.job2Short[4], true;
-  if (name == "language") return *out = m.job2Short[5], true;
-  if (name == "reset-reason") return *out = m.lastResetReason, true;
-  if (name == "commands") return *out = m.commandsApplied, true;
-  return false;
+  Reading reading;
+  if (!read(name, &reading) || !reading.numeric) return false;
+  *out = reading.number;
+  return true;
 }
+
+bool SimController::isReadable(const std::string& name) {
+  static const PlantModel probe;
+  Reading ignored;
+  return CTL_Read(probe, name, &ignored);
+}
+
+bool SimController::checkCondition(const std::string& name, const std::string& value, std::string* error) {
+  if (name == "silent") return true;
+  PlantModel probe;
+  return CTL_SetCondition(probe, name, value, error);
+}
+
+std::string SimController::readableNames() { return CTL_ReadableNames(); }
 
 Statistics SimController::statistics() const {
   std::lock_guard<std::mutex> lock(mutex_);

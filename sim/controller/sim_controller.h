@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "sim/controller/controller_keys.h"
 #include "sim/controller/plant_model.h"
 
 class VirtualTimeHost;
@@ -38,21 +40,22 @@ class SimController {
   // Schedules step() on the virtual-time host for as long as it runs.
   void attachTo(VirtualTimeHost& host, uint64_t startMs = kFirstFrameMs);
 
-  // Fault injection and settings by name ("fault", "maintenance",
-  // "daily-restart", "reset-request", "lockout", "calibration",
-  // "parametrisation", "filling", "venting", "flue-gas-check",
-  // "commissioning", "silent"). False for an unknown name.
+  // Sets a condition by name: the indications ("fault", "maintenance", ...),
+  // plant conditions ("hot-water", "circuits", "unit", "remote-control-hc1",
+  // ...), values ("room-setpoint-hc1", ...) and "silent" (no bus frames).
+  // False with `error` set for an unknown name or a value it does not take.
+  bool condition(const std::string& name, const std::string& value, std::string* error);
+  // An on/off condition; false for an unknown name.
   bool set(const std::string& name, bool on);
-  // A value the controller holds, by name ("room-setpoint-hc1",
-  // "room-setpoint-reduced-hc2", "operating-program-hc1", "hot-water-setpoint",
-  // "boiler-temperature", "outdoor-temperature", "hot-water-temperature",
-  // "burner", "contrast", "language", "reset-reason", "commands").
-  // Temperatures in degrees Celsius. False for an unknown name.
+  // A value the controller holds, by name (see controller_keys.h).
+  bool read(const std::string& name, Reading* out) const;
+  // A numeric value (temperatures in degrees Celsius); false for an unknown
+  // name or a value that is no number.
   bool value(const std::string& name, double* out) const;
-  static const char* valueNames();
-  static bool isValue(const std::string& name);
-  static bool isSwitch(const std::string& name);
-  static const char* switchNames();
+  // Checks names and values of scenario steps before a run.
+  static bool isReadable(const std::string& name);
+  static bool checkCondition(const std::string& name, const std::string& value, std::string* error);
+  static std::string readableNames();
 
   bool silent() const { return silent_; }
   Statistics statistics() const;
@@ -68,6 +71,7 @@ class SimController {
   mutable std::mutex mutex_;
   PlantModel model_;
   bool seeded_ = false;
+  std::vector<std::pair<std::string, std::string>> pending_;
   bool silent_ = false;
   uint64_t lastMs_ = 0;
   uint64_t carryMs_ = 0;

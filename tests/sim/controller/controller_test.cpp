@@ -59,13 +59,13 @@ TEST_F(WithController, StartUpExchangeReachesRun) {
 TEST_F(WithController, WriteTelegramChangesTheControllerAndComesBackInTheAnswer) {
   test.at(40000, [] {
     DAT_ChangeCircuit(1);
-    DIS_SendCommandValue(205, 45);  // room set-point 22.5 °C
+    DIS_SendCommandValue(205, 22);  // room set-point 22 °C
   });
-  uint8_t seenAt45 = 0;
-  test.at(50000, [&] { seenAt45 = DAT_CircuitRecord(1)[kRecordJob1Offset + 1]; });
+  uint8_t seenAt22 = 0;
+  test.at(50000, [&] { seenAt22 = DAT_CircuitRecord(1)[kRecordJob1Offset + 1]; });
   test.runUnitFor(50001);
-  EXPECT_DOUBLE_EQ(controllerValue("room-setpoint-hc1"), 22.5);
-  EXPECT_EQ(seenAt45, 45);
+  EXPECT_DOUBLE_EQ(controllerValue("room-setpoint-hc1"), 22);
+  EXPECT_EQ(seenAt22, 22);
 }
 
 TEST_F(WithController, FaultIndicationRaisesTheFaultMessage) {

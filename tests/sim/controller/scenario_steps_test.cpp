@@ -15,11 +15,20 @@ TEST(ControllerSteps, ParseErrorsNameTheLine) {
     const char* yaml;
     const char* error;
   } cases[] = {
-      {"steps:\n  - delay: 1s\n  - controller: {fualt: on}\n", "s.yaml:3: unknown controller switch 'fualt'"},
-      {"steps:\n  - controller: {fault: maybe}\n", "s.yaml:2: bad switch value 'maybe'"},
+      {"steps:\n  - delay: 1s\n  - controller: {fualt: on}\n",
+       "s.yaml:3: unknown controller condition 'fualt'"},
+      {"steps:\n  - controller: {fault: maybe}\n", "s.yaml:2: fault takes on or off"},
+      {"steps:\n  - controller: {circuits: 3}\n", "s.yaml:2: circuits takes 1 or 2"},
+      {"steps:\n  - controller: {unit: kelvin}\n", "s.yaml:2: unit takes celsius or fahrenheit"},
       {"steps:\n  - controller: fault\n", "s.yaml:2: controller takes a map"},
       {"steps:\n  - expect-controller: {room-setpoint-hc9: 21}\n", "s.yaml:2: unknown controller value"},
-      {"steps:\n  - expect-controller: {burner: hot}\n", "s.yaml:2: bad number 'hot'"},
+      {"steps:\n  - expect-controller: {burner: hot}\n", "s.yaml:2: burner is on or off, not 'hot'"},
+      {"steps:\n  - expect-controller: {room-setpoint-hc1: warm}\n",
+       "s.yaml:2: room-setpoint-hc1 is a number"},
+      {"steps:\n  - expect-controller: {holiday-return-hc2: 2027-13-01}\n",
+       "s.yaml:2: holiday-return-hc2 is a date"},
+      {"steps:\n  - expect-controller: {operating-program-hc1: party}\n",
+       "s.yaml:2: operating-program-hc1 is heating-and-hot-water"},
   };
   for (const auto& c : cases) {
     Scenario scenario;
@@ -55,7 +64,8 @@ TEST(ControllerSteps, RunAgainstTheSimulatedController) {
   SIM_RunUnit(test.host);
   ASSERT_FALSE(runner.passed());
   EXPECT_EQ(runner.outcomes()[6].state, StepOutcome::State::Passed);
-  EXPECT_NE(runner.failureMessage().find("the controller's room-setpoint-hc1 is 20"), std::string::npos)
+  EXPECT_NE(runner.failureMessage().find("expected the controller's room-setpoint-hc1 to be 21, it is 20"),
+            std::string::npos)
       << runner.failureMessage();
 }
 

@@ -1,0 +1,464 @@
+#include "sim/controller/controller_keys.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "kernel/calendar.h"
+
+namespace simctl {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Places
+
+// The blocks a byte-sized value can live in.
+enum class Where { CircuitJob1, Job0, Job1, Job2Short };
+
+uint8_t* byteAt(PlantModel& m, Where where, int c, int offset) {
+  switch (where) {
+    case Where::CircuitJob1:
+      return &m.circuits[c].job1[offset];
+    case Where::Job0:
+      return &m.job0[offset];
+    case Where::Job1:
+      return &m.job1[offset];
+    case Where::Job2Short:
+      return &m.job2Short[offset];
+  }
+  return nullptr;
+}
+
+const uint8_t* byteAt(const PlantModel& m, Where where, int c, int offset) {
+  return byteAt(const_cast<PlantModel&>(m), where, c, offset);
+}
+
+// ---------------------------------------------------------------------------
+// Readings
+
+Reading number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return {text, true, value};
+}
+
+Reading flag(bool on) { return {on ? "on" : "off", true, on ? 1.0 : 0.0}; }
+
+Reading word(const char* text) { return {text, false, 0}; }
+
+Reading date(uint32_t seconds) {
+  if (seconds == 0) return word("none");
+  DateTime d{};
+  CAL_SecondsToRecord(seconds, &d);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u", d.year, d.month, d.day);
+  return {text, false, 0};
+}
+
+Reading program(uint8_t programWord) {
+  const uint8_t value = programWord & place::kProgramMask;
+  const char* name = value == place::kProgramHotWaterOnly ? "hot-water-only"
+                     : value == 3 || value == 4           ? "heating-and-hot-water"
+                     : value == place::kProgramOff        ? "off"
+                                                          : "other";
+  return {name, true, static_cast<double>(value)};
+}
+
+// Values that are one byte of a block, read and set as numbers.
+struct ByteKey {
+  const char* name;
+  bool perCircuit;
+  Where where;
+  int offset;
+  double scale;  // the byte's unit: 1 for whole degrees, 0.5 for half degrees
+};
+
+constexpr ByteKey kByteKeys[] = {
+    {.name = "room-setpoint",
+     .perCircuit = true,
+     .where = Where::CircuitJob1,
+     .offset = place::kRoomSetpointNormal,
+     .scale = 1},
+    {.name = "room-setpoint-reduced",
+     .perCircuit = true,
+     .where = Where::CircuitJob1,
+     .offset = place::kRoomSetpointReduced,
+     .scale = 1},
+    {.name = "party-setpoint",
+     .perCircuit = true,
+     .where = Where::CircuitJob1,
+     .offset = place::kPartySetpoint,
+     .scale = 1},
+    {.name = "hot-water-setpoint",
+     .perCircuit = false,
+     .where = Where::Job1,
+     .offset = place::kHotWaterSetpointWhole,
+     .scale = 1},
+    {.name = "hot-water-minimum",
+     .perCircuit = false,
+     .where = Where::Job1,
+     .offset = place::kHotWaterMinimum,
+     .scale = 1},
+    {.name = "hot-water-maximum",
+     .perCircuit = false,
+     .where = Where::Job1,
+     .offset = place::kHotWaterMaximum,
+     .scale = 1},
+    {.name = "contrast", .perCircuit = false, .where = Where::Job2Short, .offset = 4, .scale = 1},
+    {.name = "language", .perCircuit = false, .where = Where::Job2Short, .offset = 5, .scale = 1},
+};
+
+// What a scenario may expect of a value.
+enum class Form { Number, Flag, Program, Date, Unit };
+
+// Values with a reading of their own form.
+struct ReadKey {
+  const char* name;
+  bool perCircuit;
+  Form form;
+  Reading (*read)(const PlantModel& m, int c);
+};
+
+constexpr ReadKey kReadKeys[] = {
+    {.name = "operating-program",
+     .perCircuit = true,
+     .form = Form::Program,
+     .read = [](const PlantModel& m, int c) { return program(m.circuits[c].job1[place::kProgramWord]); }},
+    {.name = "party",
+     .perCircuit = true,
+     .form = Form::Flag,
+     .read = [](const PlantModel& m,
+                int c) { return flag((m.circuits[c].job1[place::kProgramWord] & place::kPartyBit) != 0); }},
+    {.name = "economy",
+     .perCircuit = true,
+     .form = Form::Flag,
+     .read = [](const PlantModel& m,
+                int c) { return flag((m.circuits[c].job1[place::kProgramWord] & place::kEconomyBit) != 0); }},
+    {.name = "holiday-departure",
+     .perCircuit = true,
+     .form = Form::Date,
+     .read = [](const PlantModel& m,
+                int c) { return date(PL_ReadLong(&m.circuits[c].job1[place::kHolidayDeparture])); }},
+    {.name = "holiday-return",
+     .perCircuit = true,
+     .form = Form::Date,
+     .read = [](const PlantModel& m,
+                int c) { return date(PL_ReadLong(&m.circuits[c].job1[place::kHolidayReturn])); }},
+    {.name = "holiday-active",
+     .perCircuit = true,
+     .form = Form::Flag,
+     .read = [](const PlantModel& m, int c) { return flag(m.holidayNow(c)); }},
+    {.name = "unit",
+     .perCircuit = false,
+     .form = Form::Unit,
+     .read = [](const PlantModel& m,
+                int) { return word((m.job2Short[place::kUnitFlags] & 1) != 0 ? "fahrenheit" : "celsius"); }},
+    {.name = "boiler-temperature",
+     .perCircuit = false,
+     .form = Form::Number,
+     .read = [](const PlantModel& m, int) { return number(m.boiler); }},
+    {.name = "hot-water-temperature",
+     .perCircuit = false,
+     .form = Form::Number,
+     .read = [](const PlantModel& m, int) { return number(m.hotWater); }},
+    {.name = "outdoor-temperature",
+     .perCircuit = false,
+     .form = Form::Number,
+     .read = [](const PlantModel& m,
+                int) { return number(static_cast<int8_t>(m.job0[place::kOutdoorTemperature])); }},
+    {.name = "burner",
+     .perCircuit = false,
+     .form = Form::Flag,
+     .read = [](const PlantModel& m, int) { return flag(m.burner); }},
+    {.name = "reset-reason",
+     .perCircuit = false,
+     .form = Form::Number,
+     .read = [](const PlantModel& m, int) { return number(m.lastResetReason); }},
+    {.name = "commands",
+     .perCircuit = false,
+     .form = Form::Number,
+     .read = [](const PlantModel& m, int) { return number(m.commandsApplied); }},
+};
+
+// ---------------------------------------------------------------------------
+// Conditions
+
+bool parseOnOff(const std::string& v, bool* on) {
+  if (v == "on" || v == "true" || v == "yes" || v == "1") return *on = true, true;
+  if (v == "off" || v == "false" || v == "no" || v == "0") return *on = false, true;
+  return false;
+}
+
+void setBit(uint8_t& byte, uint8_t mask, bool on) {
+  byte = static_cast<uint8_t>(on ? byte | mask : byte & ~mask);
+}
+
+// A condition that is one bit of a block.
+struct FlagCondition {
+  const char* name;
+  bool perCircuit;
+  Where where;
+  int offset;
+  uint8_t mask;
+};
+
+constexpr FlagCondition kFlagConditions[] = {
+    {.name = "remote-control",
+     .perCircuit = true,
+     .where = Where::CircuitJob1,
+     .offset = place::kCircuitFlags,
+     .mask = place::kRemoteControl},
+    {.name = "external-hook-up",
+     .perCircuit = true,
+     .where = Where::CircuitJob1,
+     .offset = place::kCircuitFlags,
+     .mask = place::kExternalHookUp},
+    {.name = "external-program",
+     .perCircuit = true,
+     .where = Where::CircuitJob1,
+     .offset = place::kCircuitFlags,
+     .mask = place::kExternalProgram},
+    {.name = "heating-enabled",
+     .perCircuit = true,
+     .where = Where::CircuitJob1,
+     .offset = place::kCircuitFlags,
+     .mask = place::kHeatingEnabled},
+    {.name = "hot-water-adjustable",
+     .perCircuit = false,
+     .where = Where::Job1,
+     .offset = place::kHotWaterFlags,
+     .mask = 0x01},
+};
+
+struct InjectionCondition {
+  const char* name;
+  bool Injection::*flag;
+};
+
+constexpr InjectionCondition kInjections[] = {
+    {"fault", &Injection::fault},
+    {"maintenance", &Injection::maintenance},
+    {"daily-restart", &Injection::dailyRestart},
+    {"reset-request", &Injection::resetRequest},
+    {"lockout", &Injection::lockout},
+    {"calibration", &Injection::calibration},
+    {"parametrisation", &Injection::parametrisation},
+    {"filling", &Injection::filling},
+    {"venting", &Injection::venting},
+    {"flue-gas-check", &Injection::flueGasCheck},
+    {"commissioning", &Injection::commissioning},
+};
+
+// Conditions that take a word of their own.
+struct WordCondition {
+  const char* name;
+  const char* values;  // for the error message
+  bool (*apply)(PlantModel& m, const std::string& value);
+};
+
+constexpr WordCondition kWordConditions[] = {
+    {.name = "hot-water",
+     .values = "on or off",
+     .apply =
+         [](PlantModel& m, const std::string& v) {
+           bool on = false;
+           if (!parseOnOff(v, &on)) return false;
+           setBit(m.config[place::kPlantOptions], 0x01, on);
+           setBit(m.config[place::kHotWaterStorage], 0x01, on);
+           return true;
+         }},
+    {.name = "circulation",
+     .values = "on or off",
+     .apply =
+         [](PlantModel& m, const std::string& v) {
+           bool on = false;
+           if (!parseOnOff(v, &on)) return false;
+           setBit(m.config[place::kPlantOptions], 0x02, on);
+           return true;
+         }},
+    {.name = "circuits",
+     .values = "1 or 2",
+     .apply =
+         [](PlantModel& m, const std::string& v) {
+           if (v != "1" && v != "2") return false;
+           uint8_t& present = m.config[place::kCircuitsPresent];
+           present = static_cast<uint8_t>((present & ~0x0C) | (v == "2" ? 0x08 : 0));
+           return true;
+         }},
+    {.name = "unit",
+     .values = "celsius or fahrenheit",
+     .apply =
+         [](PlantModel& m, const std::string& v) {
+           if (v != "celsius" && v != "fahrenheit") return false;
+           setBit(m.job2Short[place::kUnitFlags], 0x01, v == "fahrenheit");
+           return true;
+         }},
+};
+
+// "room-setpoint-hc2" → base "room-setpoint", circuit index 1; without a
+// suffix the circuit is -1 (every circuit).
+void splitCircuit(const std::string& name, std::string* base, int* circuit) {
+  *base = name;
+  *circuit = -1;
+  if (name.size() > 4 && name.compare(name.size() - 4, 3, "-hc") == 0) {
+    const char last = name.back();
+    if (last == '1' || last == '2') {
+      *base = name.substr(0, name.size() - 4);
+      *circuit = last - '1';
+    }
+  }
+}
+
+bool parseNumber(const std::string& text, double* value) {
+  char* end = nullptr;
+  *value = std::strtod(text.c_str(), &end);
+  return end != text.c_str() && *end == 0;
+}
+
+template <typename Row, size_t N>
+const Row* find(const Row (&rows)[N], const std::string& base) {
+  for (const Row& row : rows)
+    if (base == row.name) return &row;
+  return nullptr;
+}
+
+// Circuits a key names: one, or every circuit for a per-circuit key
+// without a suffix; none when the suffix does not fit the key.
+bool circuitsOf(bool perCircuit, int circuit, int* first, int* last) {
+  if (!perCircuit) {
+    *first = *last = 0;
+    return circuit < 0;
+  }
+  *first = circuit < 0 ? 0 : circuit;
+  *last = circuit < 0 ? kCircuits - 1 : circuit;
+  return true;
+}
+
+template <typename Row, size_t N>
+void appendNames(std::string& out, const Row (&rows)[N], bool withCircuits) {
+  for (const Row& row : rows) {
+    if (!out.empty()) out += ", ";
+    out += row.name;
+    if (withCircuits && row.perCircuit) out += "[-hc1|-hc2]";
+  }
+}
+
+}  // namespace
+
+bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
+  std::string base;
+  int circuit = 0;
+  splitCircuit(name, &base, &circuit);
+  if (const ByteKey* key = find(kByteKeys, base)) {
+    if (key->perCircuit != (circuit >= 0)) return false;
+    *out = number(*byteAt(model, key->where, circuit < 0 ? 0 : circuit, key->offset) * key->scale);
+    return true;
+  }
+  if (const ReadKey* key = find(kReadKeys, base)) {
+    if (key->perCircuit != (circuit >= 0)) return false;
+    *out = key->read(model, circuit < 0 ? 0 : circuit);
+    return true;
+  }
+  return false;
+}
+
+bool CTL_Matches(const Reading& reading, const std::string& expected) {
+  double value = 0;
+  if (reading.numeric && parseNumber(expected, &value)) return std::fabs(reading.number - value) <= 0.01;
+  bool on = false;
+  if ((reading.text == "on" || reading.text == "off") && parseOnOff(expected, &on))
+    return on == (reading.text == "on");
+  return reading.text == expected;
+}
+
+bool CTL_CheckExpected(const std::string& name, const std::string& expected, std::string* error) {
+  std::string base;
+  int circuit = 0;
+  splitCircuit(name, &base, &circuit);
+  Form form = Form::Number;
+  if (const ReadKey* key = find(kReadKeys, base)) form = key->form;
+  double number = 0;
+  bool on = false;
+  bool fits = false;
+  const char* wanted = "";
+  switch (form) {
+    case Form::Number:
+      fits = parseNumber(expected, &number), wanted = "a number";
+      break;
+    case Form::Flag:
+      fits = parseOnOff(expected, &on), wanted = "on or off";
+      break;
+    case Form::Program:
+      fits = expected == "heating-and-hot-water" || expected == "hot-water-only" || expected == "off" ||
+             parseNumber(expected, &number);
+      wanted = "heating-and-hot-water, hot-water-only or off";
+      break;
+    case Form::Date: {
+      unsigned y = 0, m = 0, d = 0;
+      char end = 0;
+      fits = expected == "none" || (std::sscanf(expected.c_str(), "%4u-%2u-%2u%c", &y, &m, &d, &end) == 3 &&
+                                    m >= 1 && m <= 12 && d >= 1 && d <= 31);
+      wanted = "a date YYYY-MM-DD or none";
+      break;
+    }
+    case Form::Unit:
+      fits = expected == "celsius" || expected == "fahrenheit", wanted = "celsius or fahrenheit";
+      break;
+  }
+  if (!fits) *error = name + " is " + wanted + ", not '" + expected + "'";
+  return fits;
+}
+
+bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::string& value,
+                      std::string* error) {
+  std::string base;
+  int circuit = 0;
+  splitCircuit(name, &base, &circuit);
+  int first = 0, last = 0;
+  bool on = false;
+  double number = 0;
+  if (const InjectionCondition* c = find(kInjections, base); c != nullptr && circuit < 0) {
+    if (!parseOnOff(value, &on)) return *error = name + " takes on or off", false;
+    model.injection.*c->flag = on;
+    return true;
+  }
+  if (const FlagCondition* c = find(kFlagConditions, base);
+      c != nullptr && circuitsOf(c->perCircuit, circuit, &first, &last)) {
+    if (!parseOnOff(value, &on)) return *error = name + " takes on or off", false;
+    for (int i = first; i <= last; ++i) setBit(*byteAt(model, c->where, i, c->offset), c->mask, on);
+    return true;
+  }
+  if (const WordCondition* c = find(kWordConditions, base); c != nullptr && circuit < 0) {
+    if (!c->apply(model, value)) return *error = name + " takes " + c->values, false;
+    return true;
+  }
+  if (const ByteKey* c = find(kByteKeys, base);
+      c != nullptr && circuitsOf(c->perCircuit, circuit, &first, &last)) {
+    if (!parseNumber(value, &number) || number / c->scale < 0 || number / c->scale > 255)
+      return *error = name + " takes a number", false;
+    for (int i = first; i <= last; ++i)
+      *byteAt(model, c->where, i, c->offset) = static_cast<uint8_t>(std::lround(number / c->scale));
+    return true;
+  }
+  *error = "unknown controller condition '" + name + "' (use silent, " + CTL_ConditionNames() + ")";
+  return false;
+}
+
+std::string CTL_ReadableNames() {
+  std::string names;
+  appendNames(names, kByteKeys, true);
+  appendNames(names, kReadKeys, true);
+  return names;
+}
+
+std::string CTL_ConditionNames() {
+  std::string names;
+  for (const InjectionCondition& c : kInjections) names += std::string(names.empty() ? "" : ", ") + c.name;
+  appendNames(names, kFlagConditions, true);
+  for (const WordCondition& c : kWordConditions) names += std::string(", ") + c.name;
+  appendNames(names, kByteKeys, true);
+  return names;
+}
+
+}  // namespace simctl
