@@ -9,6 +9,7 @@
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/heating/heating_states.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ constexpr int kPanelPictureY = 76;
 
 // Later menu modules provide the dialogs behind these lines.
 constexpr ListMenuLine kLines[] = {
-    {209, nullptr, 33, nullptr, kInitFresh, nullptr},  // room set-point dialog
-    {40, nullptr, 34, nullptr, kInitFresh, nullptr},   // operating program
+    {209, &BRT_RaumtemperaturTag, 33, nullptr, kInitFresh, nullptr},
+    {40, &BetriebsartEinstellen, 34, nullptr, kInitFresh, nullptr},
     {197, nullptr, 35, nullptr, kInitFresh, nullptr},  // party mode
     {249, nullptr, 36, nullptr, kInitFresh, nullptr},  // economy mode
 };
@@ -81,17 +82,9 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
   if (line == BMM_ListCursor()) drawPanel(line);
 }
 
-void drawTitle() {
-  if (MF_CircuitCount() >= 2) {
-    Menu_DrawCircuitTitle();
-  } else {
-    Menu_DrawTitle(DAT_GetCurrentCircuit() == 2 ? kTextCircuitName2 : kTextCircuitName1);
-  }
-}
-
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 4, {0, 158, 29, 24, 2, 4}, &drawTitle, &drawLine, &Memory, false,
-                            false,  0};
+constexpr ListMenuDef kMenu{
+    kLines, 4, {0, 158, 29, 24, 2, 4}, &Menu_DrawCircuitNameTitle, &drawLine, &Memory, false, false, 0};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/hot_water/hot_water_states.h"
 
 namespace {
 
@@ -87,10 +88,10 @@ constexpr ListMenuLine kLines[] = {
     {259, nullptr, 18, &MF_FaultPending, kInitFresh, nullptr},    // fault dialog
     {291, nullptr, 19, &MF_MaintenanceDue, kInitFresh, nullptr},  // maintenance dialog
     {126, &BEE_Endbenutzermenue, 20, &notLocked, kInitFresh, &selectDefaultCircuit},
-    {285, nullptr, 21, &hotWaterLine, kInitFresh, nullptr},  // hot-water set-point
-    {237, nullptr, 22, &solarLine, kInitFresh, nullptr},     // solar energy
-    {135, nullptr, 23, &notLocked, kInitFresh, nullptr},     // information
-    {201, nullptr, 24, nullptr, kInitFresh, nullptr},        // chimney-sweep test
+    {285, &BWW_Warmwasser, 21, &hotWaterLine, kInitFresh, nullptr},
+    {237, nullptr, 22, &solarLine, kInitFresh, nullptr},  // solar energy
+    {135, nullptr, 23, &notLocked, kInitFresh, nullptr},  // information
+    {201, nullptr, 24, nullptr, kInitFresh, nullptr},     // chimney-sweep test
     {129, &BHA_Hilfeanzeige, 17, nullptr, kHelpKeyOverview, nullptr},
 };
 

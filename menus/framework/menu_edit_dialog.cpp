@@ -12,9 +12,15 @@ namespace {
 // Only one dialog is open at a time.
 StateHandler ReturnState;
 
-void leave(Hsm* me) {
-  HSM_Tran(me, &BKE_Kontrasteinstellung, ReturnState != nullptr ? ReturnState : &BGA_Grundanzeige,
-           kInitReturn);
+void leave(Hsm* me, const EditDialogDef* def) {
+  StateHandler target = def->leaveTo != nullptr ? def->leaveTo : ReturnState;
+  HSM_Tran(me, &BKE_Kontrasteinstellung, target != nullptr ? target : &BGA_Grundanzeige, kInitReturn);
+}
+
+bool showHelp(Hsm* me, const Event* e, const EditDialogDef* def) {
+  if (e->sig != SIG_MENU_MONITOR_REQUEST || def->help == 0) return false;
+  HSM_Tran(me, &BKE_Kontrasteinstellung, &BHA_Hilfeanzeige, def->help);
+  return true;
 }
 
 void drawScreen(const EditDialogDef* def, uint8_t mode, uint8_t hint) {
@@ -51,17 +57,19 @@ bool EditDialog_Container(Hsm* me, const Event* e, const EditDialogDef* def) {
       return true;
     case SIG_INIT: {
       ReturnState = MEN_LastBelowMonitor();
-      const ValueEditRecord record{def->read(), def->step, def->minimum, def->maximum};
+      int16_t minimum = def->minimum, maximum = def->maximum;
+      if (def->limits != nullptr) def->limits(&minimum, &maximum);
+      const ValueEditRecord record{def->read(), def->step, minimum, maximum};
       ValueEdit_Setup(record, def->drawValue, def->valueRect, &FontLarge);
       const bool elsewhere = def->ownedElsewhere != nullptr && def->ownedElsewhere();
       HSM_InitTran(me, elsewhere ? def->readOnly : def->dialog);
       return true;
     }
     case SIG_KEY3_PRESS:
-      leave(me);
+      leave(me, def);
       return true;
     default:
-      return false;
+      return showHelp(me, e, def);
   }
 }
 
@@ -113,7 +121,7 @@ bool showValueWithHint(Hsm* me, const Event* e, const EditDialogDef* def, uint8_
       return true;
     case SIG_KEY1_PRESS:
     case SIG_TIMER_C_TIMEOUT:
-      leave(me);
+      leave(me, def);
       return true;
     default:
       return false;
@@ -131,5 +139,9 @@ bool EditDialog_Feedback(Hsm* me, const Event* e, const EditDialogDef* def) {
 }
 
 bool EditDialog_ReadOnly(Hsm* me, const Event* e, const EditDialogDef* def) {
+  if (def->arrowsLeaveReadOnly && isArrow(e->sig)) {
+    leave(me, def);
+    return true;
+  }
   return showValueWithHint(me, e, def, kHintSeeRemote);
 }

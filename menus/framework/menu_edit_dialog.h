@@ -25,6 +25,14 @@ struct EditDialogDef {
   StateHandler dialog;
   StateHandler feedback;
   StateHandler readOnly;
+  // Limits that depend on the data image or the unit shown; nullptr: the
+  // fixed minimum and maximum above.
+  void (*limits)(int16_t* minimum, int16_t* maximum) = nullptr;
+  // Where OK, Back and the time-outs leave to; nullptr: the state the
+  // dialog was opened from.
+  StateHandler leaveTo = nullptr;
+  uint8_t help = 0;                  // help topic of the dialog; 0: the general topic
+  bool arrowsLeaveReadOnly = false;  // the read-only child also leaves on an arrow key
 };
 
 constexpr uint8_t kAccelTemperature = 12;

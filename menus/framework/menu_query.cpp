@@ -10,19 +10,11 @@ namespace {
 
 constexpr TextId kTextYes = 141;
 constexpr TextId kTextNo = 184;
-constexpr GUI_Rect kQuestionRect{1, 29, 238, 52};
-constexpr GUI_Rect kAnswerBox{74, 67, 164, 117};
 
 bool Yes;
 StateHandler CallingList;
 
-void drawAnswer() {
-  GUI_ClearAreaRect(&kAnswerBox);
-  const GUI_Font* previous = TXT_UseFontLarge();
-  Menu_DrawText(Yes ? kTextYes : kTextNo, kAnswerBox, kAlignCentred);
-  GUI_SelectFont(previous);
-  GUI_InvertArea(kAnswerBox.x0, kAnswerBox.y0, kAnswerBox.x1, kAnswerBox.y1);
-}
+void drawAnswer() { Query_DrawAnswerBox(Yes, true); }
 
 void drawScreen(const QueryDef* def, uint8_t hint) {
   GUI_ClearScreen();
@@ -42,6 +34,14 @@ void backToList(Hsm* me) {
 }  // namespace
 
 bool Query_Answer() { return Yes; }
+
+void Query_DrawAnswerBox(bool yes, bool inverted) {
+  GUI_ClearAreaRect(&kAnswerBox);
+  const GUI_Font* previous = TXT_UseFontLarge();
+  Menu_DrawText(yes ? kTextYes : kTextNo, kAnswerBox, kAlignCentred);
+  GUI_SelectFont(previous);
+  if (inverted) GUI_InvertArea(kAnswerBox.x0, kAnswerBox.y0, kAnswerBox.x1, kAnswerBox.y1);
+}
 
 bool Query_Question(Hsm* me, const Event* e, const QueryDef* def) {
   switch (e->sig) {

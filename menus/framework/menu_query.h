@@ -3,6 +3,7 @@
 // events to the functions below.
 #pragma once
 
+#include "gui/core/gui_types.h"
 #include "gui/core/text.h"
 #include "kernel/hsm.h"
 
@@ -19,3 +20,8 @@ struct QueryDef {
 bool Query_Question(Hsm* me, const Event* e, const QueryDef* def);
 bool Query_Feedback(Hsm* me, const Event* e, const QueryDef* def);
 bool Query_Answer();
+
+// The question line and the answer box "Ja"/"Nein" of every yes/no screen.
+constexpr GUI_Rect kQuestionRect{1, 29, 238, 52};
+constexpr GUI_Rect kAnswerBox{74, 67, 164, 117};
+void Query_DrawAnswerBox(bool yes, bool inverted);

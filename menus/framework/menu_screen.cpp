@@ -93,6 +93,16 @@ void Menu_DrawCircuitTitle() {
   Menu_DrawTitleWithCircuit(DAT_GetCurrentCircuit() == 2 ? kTextCircuitName2 : kTextCircuitName1);
 }
 
+void Menu_DrawCircuitNameTitle() {
+  if (MF_CircuitCount() >= 2) {
+    Menu_DrawCircuitTitle();
+  } else {
+    Menu_DrawTitle(DAT_GetCurrentCircuit() == 2 ? kTextCircuitName2 : kTextCircuitName1);
+  }
+}
+
+void Menu_DrawTitleWithLabel(TextId text) { Menu_DrawTitlePair(text, TEXT_NONE); }
+
 void Menu_ShowHint(uint8_t index) {
   GUI_ClearAreaRect(&kHintClearRect);
   if (index < kHintNone) Menu_DrawText(Menu_HintText(index), kHintRect, kAlignCentred);
@@ -114,6 +124,18 @@ void Menu_CommonExit() {
 int Menu_CelsiusToShown(int celsius) {
   if (!MF_Fahrenheit()) return celsius;
   return (celsius >= 0 ? celsius * 18 + 5 : celsius * 18 - 5) / 10 + 32;
+}
+
+int Menu_ShownToCelsius(int shown) {
+  if (!MF_Fahrenheit()) return shown;
+  const int above = (shown - 32) * 10;
+  return (shown >= 32 ? above + 9 : above - 9) / 18;
+}
+
+void Menu_FormatShownTemperature(int shown, char* out, int size) {
+  char unit[16];
+  TXT_GetText(MF_Fahrenheit() ? kTextFahrenheit : kTextCelsius, unit, sizeof unit);
+  std::snprintf(out, static_cast<size_t>(size), "%d%s", shown, unit);
 }
 
 void Menu_FormatTemperature(int celsius, bool valid, char* out, int size) {

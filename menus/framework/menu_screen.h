@@ -54,6 +54,10 @@ void Menu_DrawTitlePair(TextId left, TextId middle);
 void Menu_DrawCircuitIndicator(uint8_t circuit);
 void Menu_DrawTitleWithCircuit(TextId text);
 void Menu_DrawCircuitTitle();
+// The active circuit's name; with two circuits also its indicator.
+void Menu_DrawCircuitNameTitle();
+// `text` left and, with two circuits, the active circuit's label right.
+void Menu_DrawTitleWithLabel(TextId text);
 // Title text as a string (for titles with a value).
 void Menu_DrawTitleString(const char* text, uint16_t align);
 
@@ -75,4 +79,9 @@ void Menu_CommonExit();
 // Text of a temperature in whole °C, shown in the unit the user chose:
 // "53°C", "127°F", or "---°C" when invalid.
 void Menu_FormatTemperature(int celsius, bool valid, char* out, int size);
+// Whole degrees Celsius to the unit shown and back (F = (C * 18 + 5) / 10
+// + 32, C = ((F - 32) * 10 + 9) / 18, rounded away from zero).
 int Menu_CelsiusToShown(int celsius);
+int Menu_ShownToCelsius(int shown);
+// A value already in the unit shown, with its unit: "21°C", "70°F".
+void Menu_FormatShownTemperature(int shown, char* out, int size);

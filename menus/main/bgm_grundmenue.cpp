@@ -5,6 +5,8 @@
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/heating/heating_states.h"
+#include "menus/hot_water/hot_water_states.h"
 
 namespace {
 
@@ -17,11 +19,11 @@ bool serviceMode() { return MEN_Flags().serviceMode != 0; }
 constexpr ListMenuLine kLines[] = {
     {259, nullptr, 92, &MF_AnyFaultIndication, kInitFresh, nullptr},  // fault dialog
     {291, nullptr, 93, &MF_MaintenanceDue, kInitFresh, nullptr},      // maintenance dialog
-    {126, nullptr, 94, nullptr, kInitFresh, &selectDefaultCircuit},   // heating menu
-    {285, nullptr, 95, &MF_HotWater, kInitFresh, nullptr},            // hot-water menu
-    {135, nullptr, 96, nullptr, kInitFresh, nullptr},                 // extended information
-    {79, nullptr, 97, nullptr, kInitFresh, nullptr},                  // settings
-    {227, nullptr, 98, &serviceMode, kInitFresh, nullptr},            // service menu
+    {126, &BHKM_HKMenue, 94, nullptr, kInitFresh, &selectDefaultCircuit},
+    {285, &BWWM_WWMenue, 95, &MF_HotWater, kInitFresh, nullptr},
+    {135, nullptr, 96, nullptr, kInitFresh, nullptr},       // extended information
+    {79, nullptr, 97, nullptr, kInitFresh, nullptr},        // settings
+    {227, nullptr, 98, &serviceMode, kInitFresh, nullptr},  // service menu
 };
 
 constexpr MenuPicture kIcons[] = {MenuPicture::IconFault,       MenuPicture::IconMaintenance,
