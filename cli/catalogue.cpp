@@ -11,6 +11,7 @@
 #include "cli/cli_options.h"
 #include "kernel/active_object.h"
 #include "kernel/app.h"
+#include "sim/controller/sim_controller.h"
 #include "sim/panel_image.h"
 #include "sim/start_language.h"
 #include "sim/unit.h"
@@ -77,6 +78,12 @@ ShotResult shoot(const CatalogueScreen& screen, const langpack::Language& langua
   host.setListener(&listener);
   scheduleSteps(host, screen);
   ShotResult result;
+  simctl::SimController controller;
+  if (!screen.controller.empty()) {
+    for (const auto& [name, value] : screen.controller)
+      if (!controller.condition(name, value, &result.error)) return result;
+    controller.attachTo(host);
+  }
   host.schedule(screen.snapshotMs, [&] {
     result.error = panel_image::savePng(panel_image::render(*host.panel()), path);
     result.worstRedrawMs = redrawMs();

@@ -51,6 +51,42 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
                  after(kReady, 4)});
     s.push_back({"help_keys", "Help: key overview", presses(kReady, {down, down, down, down, down, ok}),
                  after(kReady, 6)});
+    const int up = kHardkeyUp;
+    // Heating and hot-water menus of the main menu, their dialogs.
+    s.push_back({"heating_circuit_menu", "Heating menu of the main menu", presses(kReady, {menu, ok}),
+                 after(kReady, 2)});
+    s.push_back({"room_setpoint", "Room set-point", presses(kReady, {menu, ok, ok}), after(kReady, 3)});
+    s.push_back({"room_setpoint_taken", "Room set-point taken over", presses(kReady, {menu, ok, ok, up, ok}),
+                 after(kReady, 5)});
+    s.push_back({"room_setpoint_remote",
+                 "Room set-point owned by a remote control",
+                 presses(kReady, {menu, ok, ok}),
+                 after(kReady, 3),
+                 {{"remote-control-hc1", "on"}}});
+    s.push_back({"reduced_setpoint", "Reduced room set-point", presses(kReady, {menu, ok, down, ok}),
+                 after(kReady, 4)});
+    s.push_back({"operating_program", "Operating program", presses(kReady, {menu, ok, down, down, ok}),
+                 after(kReady, 5)});
+    s.push_back({"operating_program_taken", "Operating program taken over",
+                 presses(kReady, {menu, ok, down, down, ok, down, ok}), after(kReady, 7)});
+    s.push_back({"external_hook_up",
+                 "Operating program: external hook-up",
+                 presses(kReady, {menu, ok, down, down, ok}),
+                 after(kReady, 5),
+                 {{"external-hook-up-hc1", "on"}}});
+    s.push_back({"external_program",
+                 "Operating program: external program",
+                 presses(kReady, {menu, ok, down, down, ok}),
+                 after(kReady, 5),
+                 {{"external-program-hc1", "on"}}});
+    s.push_back({"hot_water_menu", "Hot-water menu", presses(kReady, {menu, down, ok}), after(kReady, 3)});
+    s.push_back({"hot_water_setpoint", "Hot-water set-point", presses(kReady, {menu, down, ok, ok}),
+                 after(kReady, 4)});
+    s.push_back({"hot_water_setpoint_fixed",
+                 "Hot-water set-point not adjustable here",
+                 presses(kReady, {menu, down, ok, ok}),
+                 after(kReady, 4),
+                 {{"hot-water-adjustable", "off"}}});
     CatalogueScreen saver{"screen_saver", "Screen saver", {}, kReady + 1500};
     saver.steps.push_back({kReady, -1, 0, true});
     s.push_back(saver);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CatalogueStep {
@@ -18,6 +19,9 @@ struct CatalogueScreen {
   std::string description;  // caption in the index
   std::vector<CatalogueStep> steps;
   uint64_t snapshotMs;  // when the picture is taken
+  // Conditions of the simulated controller that the screen needs (name,
+  // value as in a scenario); none: the unit runs on its demonstration data.
+  std::vector<std::pair<std::string, std::string>> controller = {};
 };
 
 const std::vector<CatalogueScreen>& CLI_CatalogueScreens();

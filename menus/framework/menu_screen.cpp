@@ -37,6 +37,12 @@ int indicatorWidth(uint8_t circuit) {
 
 TextId Menu_HintText(uint8_t index) { return index < kHintNone ? kHintTexts[index] : TEXT_NONE; }
 
+void Menu_DrawLargeWrapped(TextId text, const GUI_Rect& r) {
+  const GUI_Font* previous = TXT_UseFontLarge();
+  GUI_DrawTextWrapped(TXT_Text(text), &r, kAlignCentred, GUI_WRAPMODE_WORD);
+  GUI_SelectFont(previous);
+}
+
 void Menu_DrawString(const char* text, const GUI_Rect& r, uint16_t align) {
   GUI_DrawTextInRect(text, &r, align);
 }

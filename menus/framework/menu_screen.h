@@ -67,6 +67,9 @@ void Menu_FlushHint();
 // Draws `text` into `r` with the current font.
 void Menu_DrawText(TextId text, const GUI_Rect& r, uint16_t align);
 void Menu_DrawString(const char* text, const GUI_Rect& r, uint16_t align);
+// `text` in the big font, centred in `r`, broken into lines at blanks where
+// it is wider than `r`.
+void Menu_DrawLargeWrapped(TextId text, const GUI_Rect& r);
 
 // Timer requests to the timer task (ticks of 100 ms; 0 stops).
 void Menu_ArmTimer(Signal setSignal, uint32_t ticks);

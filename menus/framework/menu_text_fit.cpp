@@ -19,6 +19,15 @@ constexpr TextId kTitlesWithIndicator[] = {123, 116, 117};
 constexpr TextId kPanelListLines[] = {259, 291, 126, 285, 237, 135, 201, 129, 209, 40, 197, 249};
 constexpr TextId kMainMenuLines[] = {259, 291, 126, 285, 135, 79, 227};
 constexpr TextId kCircuitChoiceLines[] = {116, 117};
+// Full-width lists with an on/off marker at the right, and those without.
+constexpr TextId kMarkedListLines[] = {210, 214, 40, 197, 249, 305, 95, 115, 114, 193, 10};
+constexpr TextId kFullListLines[] = {289, 302, 303};
+// Titles with the circuit label at the right.
+constexpr TextId kTitlesWithLabel[] = {210, 214, 40, 91, 93};
+// The question line of yes/no and information screens.
+constexpr TextId kQuestionLines[] = {127, 19};
+// Texts in the big font across the content area.
+constexpr TextId kLargeContent[] = {114, 193, 10, 186};
 // Values and names.
 constexpr TextId kOnOff[] = {76, 24};
 constexpr TextId kCircuitNames[] = {116, 117};
@@ -51,6 +60,15 @@ const TextFitArea kTextFitAreas[] = {
      countOf(kMainMenuLines), false},
     {"circuit choice line", kFullListLineRect, 40, FitFont::Normal, kCircuitChoiceLines,
      countOf(kCircuitChoiceLines), false},
+    {"full-width list line with a marker", kFullListLineRect, kMarkerRoom, FitFont::Normal, kMarkedListLines,
+     countOf(kMarkedListLines), false},
+    {"full-width list line", kFullListLineRect, 0, FitFont::Normal, kFullListLines, countOf(kFullListLines),
+     false},
+    {"title with the circuit label", kTitleRect, kCircuitLabelRoom, FitFont::Normal, kTitlesWithLabel,
+     countOf(kTitlesWithLabel), false},
+    {"question line", kQuestionLineRect, 0, FitFont::Normal, kQuestionLines, countOf(kQuestionLines), false},
+    {"large text in the content area", kFeedbackNameRect, 0, FitFont::Large, kLargeContent,
+     countOf(kLargeContent), true, true},
     {"panel value", kPanelValueRect, 0, FitFont::Normal, kOnOff, countOf(kOnOff), false},
     {"circuit feedback name", kFeedbackNameRect, 0, FitFont::Large, kCircuitNames, countOf(kCircuitNames),
      false},

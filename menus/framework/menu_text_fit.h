@@ -20,6 +20,7 @@ struct TextFitArea {
   const TextId* texts;
   uint8_t count;
   bool perLine;  // multi-line texts: each line on its own line of the area
+  bool wrapped = false;  // drawn with word wrap: every word must fit, and all lines the height
 };
 
 // Rectangles shared by the menus and the check.
@@ -30,6 +31,7 @@ inline constexpr GUI_Rect kFullListLineRect{1, 0, 238, 23};   // full-width list
 inline constexpr GUI_Rect kPanelValueRect{162, 41, 238, 65};
 inline constexpr GUI_Rect kFeedbackNameRect{1, 28, 238, 131};
 inline constexpr GUI_Rect kHelpLineRect{1, 30, 238, 50};
+inline constexpr GUI_Rect kQuestionLineRect{1, 29, 238, 52};
 inline constexpr GUI_Rect kDeviceNameRect{0, 81, 239, 104};
 inline constexpr GUI_Rect kVersionRect{0, 107, 239, 130};
 inline constexpr GUI_Rect kResetUpperRect{0, 0, 239, 79};
@@ -40,6 +42,10 @@ inline constexpr GUI_Rect kResetLowerRect{0, 79, 239, 159};
 inline constexpr uint8_t kTitleValueRoom = 56;
 inline constexpr uint8_t kCircuitIndicatorRoom = 62;
 inline constexpr uint8_t kMenuIconRoom = 23;
+// Room for the label "HK1" at the right of a title and for an on/off marker
+// at the right of a list line.
+inline constexpr uint8_t kCircuitLabelRoom = 36;
+inline constexpr uint8_t kMarkerRoom = 22;
 
 extern const TextFitArea kTextFitAreas[];
 extern const uint8_t kTextFitAreaCount;

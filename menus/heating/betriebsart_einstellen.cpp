@@ -56,9 +56,7 @@ void drawFeedback() {
   GUI_ClearScreen();
   drawTitle();
   Menu_DrawTitleLine();
-  const GUI_Font* previous = TXT_UseFontLarge();
-  Menu_DrawText(OP_ProgramText(Chosen), kContentRect, kAlignCentred);
-  GUI_SelectFont(previous);
+  Menu_DrawLargeWrapped(OP_ProgramText(Chosen), kContentRect);
   Menu_ShowHint(OP_ProgramIndex() != ProgramAtStart ? kHintTaken : kHintIsSet);
   LCD_Refresh();
   Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);

@@ -28,9 +28,7 @@ void drawScreenStart(TextId title) {
 void drawHookUp() {
   drawScreenStart(kHookUpTitle);
   Menu_DrawText(kHookUpLine, kQuestionRect, kAlignCentred);
-  const GUI_Font* previous = TXT_UseFontLarge();
-  Menu_DrawText(kNotChangeable, kContentRect, kAlignCentred);
-  GUI_SelectFont(previous);
+  Menu_DrawLargeWrapped(kNotChangeable, kContentRect);
   Menu_ShowHint(kHintContinueOk);
   LCD_Refresh();
 }

@@ -254,14 +254,31 @@ constexpr InjectionCondition kInjections[] = {
 struct WordCondition {
   const char* name;
   const char* values;  // for the error message
-  bool (*apply)(PlantModel& m, const std::string& value);
+  bool perCircuit;
+  bool (*apply)(PlantModel& m, int c, const std::string& value);
 };
 
 constexpr WordCondition kWordConditions[] = {
+    {.name = "operating-program",
+     .values = "heating-and-hot-water, hot-water-only, off or the program number 0..7",
+     .perCircuit = true,
+     .apply =
+         [](PlantModel& m, int c, const std::string& v) {
+           int value = v == "heating-and-hot-water" ? place::kProgramHeatingAndHotWater
+                       : v == "hot-water-only"      ? place::kProgramHotWaterOnly
+                       : v == "off"                 ? place::kProgramOff
+                                                    : -1;
+           if (value < 0 && v.size() == 1 && v[0] >= '0' && v[0] <= '7') value = v[0] - '0';
+           if (value < 0) return false;
+           uint8_t& word = m.circuits[c].job1[place::kProgramWord];
+           word = static_cast<uint8_t>((word & ~place::kProgramMask) | value);
+           return true;
+         }},
     {.name = "hot-water",
      .values = "on or off",
+     .perCircuit = false,
      .apply =
-         [](PlantModel& m, const std::string& v) {
+         [](PlantModel& m, int, const std::string& v) {
            bool on = false;
            if (!parseOnOff(v, &on)) return false;
            setBit(m.config[place::kPlantOptions], 0x01, on);
@@ -270,8 +287,9 @@ constexpr WordCondition kWordConditions[] = {
          }},
     {.name = "circulation",
      .values = "on or off",
+     .perCircuit = false,
      .apply =
-         [](PlantModel& m, const std::string& v) {
+         [](PlantModel& m, int, const std::string& v) {
            bool on = false;
            if (!parseOnOff(v, &on)) return false;
            setBit(m.config[place::kPlantOptions], 0x02, on);
@@ -279,8 +297,9 @@ constexpr WordCondition kWordConditions[] = {
          }},
     {.name = "circuits",
      .values = "1 or 2",
+     .perCircuit = false,
      .apply =
-         [](PlantModel& m, const std::string& v) {
+         [](PlantModel& m, int, const std::string& v) {
            if (v != "1" && v != "2") return false;
            uint8_t& present = m.config[place::kCircuitsPresent];
            present = static_cast<uint8_t>((present & ~0x0C) | (v == "2" ? 0x08 : 0));
@@ -288,8 +307,9 @@ constexpr WordCondition kWordConditions[] = {
          }},
     {.name = "unit",
      .values = "celsius or fahrenheit",
+     .perCircuit = false,
      .apply =
-         [](PlantModel& m, const std::string& v) {
+         [](PlantModel& m, int, const std::string& v) {
            if (v != "celsius" && v != "fahrenheit") return false;
            setBit(m.job2Short[place::kUnitFlags], 0x01, v == "fahrenheit");
            return true;
@@ -429,8 +449,10 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
     for (int i = first; i <= last; ++i) setBit(*byteAt(model, c->where, i, c->offset), c->mask, on);
     return true;
   }
-  if (const WordCondition* c = find(kWordConditions, base); c != nullptr && circuit < 0) {
-    if (!c->apply(model, value)) return *error = name + " takes " + c->values, false;
+  if (const WordCondition* c = find(kWordConditions, base);
+      c != nullptr && circuitsOf(c->perCircuit, circuit, &first, &last)) {
+    for (int i = first; i <= last; ++i)
+      if (!c->apply(model, i, value)) return *error = name + " takes " + c->values, false;
     return true;
   }
   if (const ByteKey* c = find(kByteKeys, base);
@@ -456,7 +478,7 @@ std::string CTL_ConditionNames() {
   std::string names;
   for (const InjectionCondition& c : kInjections) names += std::string(names.empty() ? "" : ", ") + c.name;
   appendNames(names, kFlagConditions, true);
-  for (const WordCondition& c : kWordConditions) names += std::string(", ") + c.name;
+  appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
   return names;
 }
