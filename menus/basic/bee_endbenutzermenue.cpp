@@ -9,6 +9,7 @@
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/framework/menu_temperature.h"
 #include "menus/heating/heating_states.h"
 
 namespace {
@@ -26,6 +27,12 @@ constexpr ListMenuLine kLines[] = {
     {197, nullptr, 35, nullptr, kInitFresh, nullptr},  // party mode
     {249, nullptr, 36, nullptr, kInitFresh, nullptr},  // economy mode
 };
+
+// A set-point the room dialog could not hold is no set-point.
+bool roomSetpointValid() {
+  const auto celsius = static_cast<int>(DAT_Get(df::RoomSetTemperature));
+  return celsius >= kRoomMinimumCelsius && celsius <= kRoomMaximumCelsius;
+}
 
 void drawPanelValue(const char* text) {
   const GUI_Font* previous = TXT_UseFontNormal();
@@ -59,7 +66,8 @@ void drawPanel(uint8_t line) {
   char value[24];
   switch (line) {
     case 0:
-      Menu_FormatTemperature(static_cast<int>(DAT_Get(df::RoomSetTemperature)), true, value, sizeof value);
+      Menu_FormatTemperature(static_cast<int>(DAT_Get(df::RoomSetTemperature)), roomSetpointValid(), value,
+                             sizeof value);
       drawPanelValue(value);
       MenuPic_Draw(MenuPicture::RoomTemperature, kPanelPictureX, kPanelPictureY);
       break;

@@ -15,10 +15,19 @@ constexpr uint8_t kHotWaterHelp = 21;
 void drawTitle() { Menu_DrawTitle(kTitle); }
 bool notAdjustable() { return DAT_Flag(df::HotWaterAdjustable) == 0; }
 
-// A reported maximum below the minimum leaves only the minimum.
+// Limits of a domestic hot-water storage: reported limits outside them are
+// no limits, and a maximum below the minimum leaves only the minimum.
+constexpr int kLowestHotWater = 10;
+constexpr int kHighestHotWater = 95;
+
+int plausible(uint32_t celsius) {
+  const auto value = static_cast<int>(celsius);
+  return value < kLowestHotWater ? kLowestHotWater : value > kHighestHotWater ? kHighestHotWater : value;
+}
+
 void limits(int16_t* minimum, int16_t* maximum) {
-  const auto low = static_cast<int>(DAT_Get(df::HotWaterMinimum));
-  const auto high = static_cast<int>(DAT_Get(df::HotWaterMaximum));
+  const int low = plausible(DAT_Get(df::HotWaterMinimum));
+  const int high = plausible(DAT_Get(df::HotWaterMaximum));
   Menu_ShownLimits(low, high < low ? low : high, minimum, maximum);
 }
 
