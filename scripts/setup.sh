@@ -9,6 +9,7 @@ packages=(
   libyaml-cpp-dev libcli11-dev libpng-dev libfreetype-dev
   gettext fonts-dejavu-core
   xvfb xauth libx11-6 libxtst6
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs all tests.
 # In CI (CI=true) warnings are errors and the tests run a second time under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# AddressSanitizer + UndefinedBehaviorSanitizer, and every fuzz target runs
+# for ten seconds (also with KALVERO_FUZZ=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,4 +22,9 @@ if [ "${CI:-}" = "true" ] || [ "${KALVERO_SANITIZERS:-}" = "1" ]; then
   cmake --preset asan
   cmake --build --preset asan -j "$jobs"
   ctest --preset asan -j "$jobs"
+fi
+
+# A short run of every fuzz target on its corpus (Clang build, preset fuzz).
+if [ "${CI:-}" = "true" ] || [ "${KALVERO_FUZZ:-}" = "1" ]; then
+  bash scripts/fuzz.sh 10
 fi

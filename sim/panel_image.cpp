@@ -12,6 +12,8 @@ namespace panel_image {
 namespace {
 
 constexpr uint32_t kDiffRed = 0xFF0000;
+constexpr uint32_t kLargestWidth = PanelMemory::kWidth * kMaxZoom;
+constexpr uint32_t kLargestHeight = PanelMemory::kHeight * kMaxZoom;
 
 // Keeps the picture recognisable behind the red marks.
 uint32_t dimmed(uint32_t rgb) { return (rgb >> 2) & 0x3F3F3F; }
@@ -66,6 +68,14 @@ Loaded loadPng(const std::string& path, int expectedWidth, int expectedHeight) {
     const std::string reason = png.message;
     png_image_free(&png);
     return {std::nullopt, "not a readable PNG picture: " + path + " (" + reason + ")"};
+  }
+  // The header may claim up to a million pixels a side; no screenshot is
+  // larger than the panel at the largest zoom, so nothing larger is decoded.
+  if (png.width > kLargestWidth || png.height > kLargestHeight) {
+    const std::string size = std::to_string(png.width) + "x" + std::to_string(png.height);
+    png_image_free(&png);
+    return {std::nullopt, path + " is " + size + ", larger than any screenshot (" +
+                              std::to_string(kLargestWidth) + "x" + std::to_string(kLargestHeight) + ")"};
   }
   png.format = PNG_FORMAT_RGB;
   Image image(static_cast<int>(png.width), static_cast<int>(png.height));

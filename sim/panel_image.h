@@ -37,7 +37,9 @@ struct Loaded {
   std::optional<Image> image;
   std::string error;
 };
-// With expected sizes given (> 0), a picture of another size is an error.
+// With expected sizes given (> 0), a picture of another size is an error;
+// so is one larger than the panel at the largest zoom, before any memory is
+// reserved for it.
 Loaded loadPng(const std::string& path, int expectedWidth = 0, int expectedHeight = 0);
 
 // Number of differing pixels of two equally sized images; `diff` (if given)

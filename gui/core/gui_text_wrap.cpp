@@ -77,8 +77,11 @@ WrappedLine nextLine(const char* s, int width, int mode) {
       break;
   }
   int bytes = GUI_CharsBytes(s, n);
-  if (s[bytes] == '\n') {
-    ++bytes;
+  // The break is the character the line ended at, not the byte: an overlong
+  // sequence such as C0 8A decodes to '\n' too, and a line that did not
+  // step over it would begin at it again forever.
+  if (GUI_DecodeChar(s + bytes) == '\n') {
+    bytes += GUI_CharLength(s + bytes);
   } else if (mode == GUI_WRAPMODE_WORD) {
     bytes += consumedSpaces(s + bytes, GUI_CharsWidth(s, n), width);
   }

@@ -1,0 +1,85 @@
+// Fuzz target for the service port: the input is what a test station sends,
+// as pairs (pause in 10 ms steps, byte), from the unit's power-on on. Every
+// input boots the unit afresh in virtual time, so a run depends on its
+// input alone. Besides crashes it catches the unit wedging: once the
+// station falls silent, the start-up must still close its test window and
+// start the link to the controller. Nothing after that reads the port, so
+// the run ends there.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "sim/unit.h"
+#include "sim/virtual_time_host.h"
+
+namespace {
+
+constexpr int64_t kStartLocalSeconds = 1796889600;  // 2026-12-10 08:00
+constexpr uint64_t kPauseStepMs = 10;
+// Longest way from the last byte to the link start (a hardware check
+// request, then the whole test window), with room to spare.
+constexpr uint64_t kSettleMs = 10000;
+constexpr const char* kWindowOpens = " BLA_PruefprogrammStart Entry";
+constexpr const char* kLinkStart = " BLA_KommunikationStart Entry";
+
+// Follows the start-up through the trace and ends the run as soon as the
+// link has started with the station silent.
+class Watch : public VirtualTimeHost::Listener {
+ public:
+  Watch(VirtualTimeHost& host, uint64_t quietFromMs) : host_(host), quietFromMs_(quietFromMs) {
+    host_.schedule(quietFromMs_, [this] { stopWhenStarted(); });
+  }
+
+  void onTrace(uint64_t timeMs, const char* text) override {
+    if (std::strstr(text, "FATAL ERROR") != nullptr) fault("fatal trace", text);
+    // The station (or a restart) may open the window again after the link started.
+    if (std::strstr(text, kWindowOpens) != nullptr) linkStarted_ = false;
+    if (std::strstr(text, kLinkStart) != nullptr) linkStarted_ = true;
+    if (timeMs >= quietFromMs_) stopWhenStarted();
+  }
+  void onError(uint64_t, const char*) override {}
+
+  bool linkStarted() const { return linkStarted_; }
+
+  [[noreturn]] static void fault(const char* what, const char* detail) {
+    std::fprintf(stderr, "service port: %s: %s\n", what, detail);
+    std::abort();
+  }
+
+ private:
+  void stopWhenStarted() {
+    if (linkStarted_) host_.requestStop();
+  }
+
+  VirtualTimeHost& host_;
+  uint64_t quietFromMs_;
+  bool linkStarted_ = false;
+};
+
+// Schedules the station's bytes; returns when the last one has arrived.
+uint64_t scheduleBytes(VirtualTimeHost& host, const uint8_t* data, size_t size) {
+  uint64_t at = 0;
+  for (size_t i = 0; i + 1 < size; i += 2) {
+    at += data[i] * kPauseStepMs;
+    const uint8_t byte = data[i + 1];
+    host.schedule(at, [&host, byte] { host.receiveSerial(0, &byte, 1); });
+    at += VirtualTimeHost::kSerialByteTimeMs;
+  }
+  return at;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  VirtualTimeHost host(kStartLocalSeconds);
+  const uint64_t quietFrom = scheduleBytes(host, data, size);
+  Watch watch(host, quietFrom);
+  host.setListener(&watch);
+  host.schedule(quietFrom + kSettleMs, [&host] { host.requestStop(); });
+  SIM_RunUnit(host);
+  HOST_Install(nullptr);
+  if (!watch.linkStarted()) Watch::fault("no link start after the station fell silent", "");
+  return 0;
+}
