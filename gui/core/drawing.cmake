@@ -1,5 +1,6 @@
 # Drawing core, text output, memory pool and display driver.
 target_sources(kalvero_firmware PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/gui_arc_band.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gui_bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gui_codec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gui_context.cpp

@@ -8,6 +8,8 @@
 
 void LCD_Refresh();
 void LCD_RefreshArea(const GUI_Rect* r);
+// Copies several rectangles and tells the host once, as one refresh.
+void LCD_RefreshAreas(const GUI_Rect* areas, int count);
 
 constexpr uint8_t kContrastMax = 99;
 constexpr uint8_t kContrastDefault = 50;

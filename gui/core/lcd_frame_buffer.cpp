@@ -7,6 +7,8 @@
 namespace {
 
 uint32_t FrameBuffer[LCD_YSIZE][LCD_XSIZE];
+// Counts the writes, so that a drawer can tell that nobody else drew since its last frame.
+uint64_t WriteCount;
 
 bool xorMode() { return (GUI_Ctx.drawMode & DM_XOR) != 0; }
 bool transMode() { return (GUI_Ctx.drawMode & DM_TRANS) != 0; }
@@ -55,8 +57,17 @@ void writeBitmapPixel(int x, int y, uint32_t v, int bitsPerPixel, const uint32_t
 
 uint32_t LCD_GetPixelIndex(int x, int y) { return FrameBuffer[y][x]; }
 const uint32_t* LCD_GetRow(int y) { return FrameBuffer[y]; }
-void LCD_SetPixelIndex(int x, int y, uint32_t value) { FrameBuffer[y][x] = value; }
-void LCD_XorPixel(int x, int y) { FrameBuffer[y][x] = GUI_INVERT(FrameBuffer[y][x]); }
+uint64_t LCD_FrameBufferWrites() { return WriteCount; }
+
+void LCD_SetPixelIndex(int x, int y, uint32_t value) {
+  ++WriteCount;
+  FrameBuffer[y][x] = value;
+}
+
+void LCD_XorPixel(int x, int y) {
+  ++WriteCount;
+  FrameBuffer[y][x] = GUI_INVERT(FrameBuffer[y][x]);
+}
 
 void LCD_DrawPixel(int x, int y) {
   if (xorMode()) {
@@ -67,6 +78,7 @@ void LCD_DrawPixel(int x, int y) {
 }
 
 void LCD_DrawHLine(int x0, int y, int x1) {
+  ++WriteCount;
   uint32_t* row = FrameBuffer[y];
   if (xorMode()) {
     for (int x = x0; x <= x1; ++x) row[x] = GUI_INVERT(row[x]);
@@ -94,6 +106,7 @@ void LCD_DrawBitmap(int x0, int y0, int width, int height, int bitsPerPixel, int
 }
 
 void LCD_FillFrameBuffer(uint32_t value) {
+  ++WriteCount;
   for (auto& row : FrameBuffer)
     for (auto& pixel : row) pixel = value;
 }

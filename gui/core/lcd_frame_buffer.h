@@ -10,6 +10,8 @@
 uint32_t LCD_GetPixelIndex(int x, int y);
 // Row y of the frame buffer (LCD_XSIZE values), for whole-row readers.
 const uint32_t* LCD_GetRow(int y);
+// Bumped by every write below: an equal count means an unchanged frame buffer.
+uint64_t LCD_FrameBufferWrites();
 void LCD_SetPixelIndex(int x, int y, uint32_t value);
 void LCD_XorPixel(int x, int y);
 // One pixel through the draw mode: inverted in DM_XOR, else the foreground index.

@@ -20,16 +20,21 @@ void LCD_Refresh() {
 }
 
 void LCD_RefreshArea(const GUI_Rect* r) {
-  if (r == nullptr) return;
+  if (r != nullptr) LCD_RefreshAreas(r, 1);
+}
+
+void LCD_RefreshAreas(const GUI_Rect* areas, int count) {
   PanelMemory* panel = HOST().panel();
-  // The rectangle comes from menus: keep the copy inside the panel.
-  const GUI_Rect area = GUI_Intersect(*r, kDisplayRect);
-  const int width = area.x1 - area.x0 + 1;
-  for (int y = area.y0; y <= area.y1; ++y) {
-    // Separate source and target pointers let the compiler copy a row in wide steps.
-    const uint32_t* __restrict source = LCD_GetRow(y) + area.x0;
-    uint8_t* __restrict target = &panel->pixels[y][area.x0];
-    for (int i = 0; i < width; ++i) target[i] = source[i] != 0 ? 1 : 0;
+  for (int i = 0; i < count; ++i) {
+    // The rectangles come from menus: keep the copy inside the panel.
+    const GUI_Rect area = GUI_Intersect(areas[i], kDisplayRect);
+    const int width = area.x1 - area.x0 + 1;
+    for (int y = area.y0; y <= area.y1; ++y) {
+      // Separate source and target pointers let the compiler copy a row in wide steps.
+      const uint32_t* __restrict source = LCD_GetRow(y) + area.x0;
+      uint8_t* __restrict target = &panel->pixels[y][area.x0];
+      for (int x = 0; x < width; ++x) target[x] = source[x] != 0 ? 1 : 0;
+    }
   }
   GUI_TextRunsPublish(*panel);
   panel->modificationCount.fetch_add(1);

@@ -5,30 +5,21 @@
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/saver_help_feedback/saver_figure.h"
 
 namespace {
 
-constexpr GUI_Rect kFigureRect{82, 42, 156, 116};
-constexpr int kCentreX = 119;
-constexpr int kCentreY = 79;
-constexpr int kRadius = 30;
-constexpr uint8_t kPenWidth = 7;
 constexpr uint8_t kStepDegrees = 2;
 constexpr uint32_t kFrameTicks = 2;
 constexpr uint32_t kHelpKeyOverview = 17;
 
 void drawFrame() {
-  const uint8_t previousPen = GUI_SelectPenSize(kPenWidth);
-  GUI_ClearAreaRect(&kFigureRect);
   const int a = MEN_SaverAngle();
-  GUI_DrawArcBand(kCentreX, kCentreY, kRadius, kRadius, a, a + 90);
-  GUI_DrawArcBand(kCentreX, kCentreY, kRadius, kRadius, a + 180, a + 270);
-  GUI_SelectPenSize(previousPen);
   int next = a + kStepDegrees;
   if (next > 180) next -= 180;
   MEN_SetSaverAngle(static_cast<uint32_t>(next));
   Menu_ArmTimer(SIG_TIMER_A_SET, kFrameTicks);
-  LCD_RefreshArea(&kFigureRect);
+  SAV_ShowFigure(a);
 }
 
 void wakeUp(Hsm* me) {
@@ -51,11 +42,11 @@ StateResult BRA_RuheAnimation(Hsm* me, const Event* e) {
     case SIG_ENTRY:
       return nullptr;
     case SIG_INIT:
-      GUI_ClearScreen();
-      LCD_Refresh();
+      SAV_ClearScreen();
       drawFrame();
       return nullptr;
     case SIG_EXIT:
+      SAV_ForgetFigure();
       Menu_CommonExit();
       Menu_ArmTimer(SIG_TIMER_A_SET, 0);
       return nullptr;
