@@ -43,7 +43,7 @@ void analogueInputStart() {}
 uint16_t analogueAliveCounter;
 
 void serialByteSent() { AO_Post(AO_BED, SIG_SER_TX_DONE, 0); }
-void serialByteReceived(uint8_t byte) { AO_Post(AO_BED, SIG_SER_RX, byte); }
+bool serialByteReceived(uint8_t byte) { return AO_Post(AO_BED, SIG_SER_RX, byte); }
 
 StartKind startKindFromReason() {
   if (ResetMagic != kResetMagicValid) {

@@ -7,6 +7,7 @@
 // virtual-time host that runs everything on one thread, deterministically.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct PanelMemory;
@@ -37,7 +38,16 @@ struct SerialSettings {
 // run on a host thread (or, in virtual time, from the time driver).
 struct SerialCallbacks {
   void (*byteSent)(int port);
-  void (*byteReceived)(int port, uint8_t byte);
+  // False when the unit has no room for the byte now: the host keeps it and
+  // offers it again later, as a UART's flow control holds the sender.
+  bool (*byteReceived)(int port, uint8_t byte);
+};
+
+// The machine code of the running program: what the check word over the
+// unit's program memory covers.
+struct ProgramImage {
+  const uint8_t* data;
+  size_t size;
 };
 
 enum class SerialOpenResult : uint8_t { Opened, DeviceFailed, SettingsFailed, ThreadFailed };
@@ -87,6 +97,9 @@ class HostServices {
 
   // Error output of the graphics layer (allocator and UTF-8 faults).
   virtual void reportError(const char* message);
+
+  // Empty when the host cannot tell.
+  virtual ProgramImage programImage() { return {nullptr, 0}; }
 };
 
 // The installed host. Set once before the firmware starts.

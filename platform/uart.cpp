@@ -46,9 +46,11 @@ void onByteSent(int port) {
   runCompletion([port] { ports[port].byteSent(); });
 }
 
-void onByteReceived(int port, uint8_t byte) {
-  if (!validPort(port) || ports[port].byteReceived == nullptr) return;
-  runCompletion([port, byte] { ports[port].byteReceived(byte); });
+bool onByteReceived(int port, uint8_t byte) {
+  if (!validPort(port) || ports[port].byteReceived == nullptr) return true;
+  bool taken = false;
+  runCompletion([port, byte, &taken] { taken = ports[port].byteReceived(byte); });
+  return taken;
 }
 
 }  // namespace

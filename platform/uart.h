@@ -7,7 +7,8 @@ constexpr int kUartCount = 2;
 constexpr int kServicePort = 0;
 
 using UartByteSent = void (*)();
-using UartByteReceived = void (*)(uint8_t byte);
+// False when the byte could not be taken (the receiver's queue is full).
+using UartByteReceived = bool (*)(uint8_t byte);
 
 // Opens the port once per process; failures are traced and leave it closed.
 void UART_Open(int port, UartByteSent byteSent, UartByteReceived byteReceived);

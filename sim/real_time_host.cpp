@@ -11,6 +11,7 @@
 
 #include "platform/cpu_timer.h"
 #include "platform/trace.h"
+#include "sim/program_image.h"
 #include "sim/unit.h"
 
 namespace {
@@ -29,6 +30,8 @@ constexpr int64_t kShortestWakeNs = 1000000;
 // elapsed milliseconds over in one batch: a thousand wake-ups a second would
 // cost more CPU than the whole rest of the idle unit.
 constexpr int64_t kCountingWakeNs = 10000000;
+// How soon a byte the unit refused is offered again.
+constexpr int kRefusedRetryMs = 1;
 
 double toMs(const timespec& t) { return t.tv_sec * 1000.0 + t.tv_nsec / 1e6; }
 
@@ -109,9 +112,40 @@ void RealTimeHost::trace(const char* text) {
 void RealTimeHost::delayMs(uint32_t ms) {
   const auto realDelay =
       std::chrono::microseconds(uint64_t{ms} * 1000 / static_cast<uint64_t>(speed_.load()));
+  const auto now = std::chrono::steady_clock::now();
+  // A delay that the service port cut short goes on to its old end, so the
+  // run loop keeps its pace.
+  const auto end = resumeAt_ > now ? resumeAt_ : now + realDelay;
+  resumeAt_ = {};
   std::unique_lock<std::mutex> lock(controlMutex_);
-  controlChanged_.wait_for(lock, realDelay, [this] { return stopRequested_.load(); });
+  controlChanged_.wait_until(lock, end, [this] { return stopRequested_.load() || serialWake_; });
+  if (serialWake_) {
+    serialWake_ = false;
+    resumeAt_ = end;
+  }
   controlChanged_.wait(lock, [this] { return !paused_ || stopRequested_; });
+}
+
+void RealTimeHost::wakeRunLoop() {
+  {
+    std::lock_guard<std::mutex> lock(controlMutex_);
+    serialWake_ = true;
+  }
+  controlChanged_.notify_all();
+}
+
+bool RealTimeHost::offerReceivedByte(int port, uint8_t byte) {
+  SerialPort& p = serial_[port];
+  if (p.callbacks.byteReceived == nullptr) return true;
+  // A unit with a full queue refuses the byte; it stays with the host (and
+  // the rest in the device's buffer) until the run loop has made room.
+  while (!p.callbacks.byteReceived(port, byte)) {
+    wakeRunLoop();
+    pollfd stopOnly{p.stopPipe[0], POLLIN, 0};
+    if (poll(&stopOnly, 1, kRefusedRetryMs) > 0) return false;
+  }
+  wakeRunLoop();
+  return true;
 }
 
 uint32_t RealTimeHost::milliseconds() {
@@ -333,6 +367,8 @@ void RealTimeHost::transmitLoop(int port) {
     }
     if (!p.device.isPseudoTerminal()) tcdrain(p.device.fd());
     if (p.callbacks.byteSent != nullptr) p.callbacks.byteSent(port);
+    // The transmit interrupt wakes the unit for its next byte.
+    wakeRunLoop();
   }
   TRC_Printf("\nWin32_Uart_%d: com_trmThread terminated", port);
 }
@@ -347,7 +383,7 @@ void RealTimeHost::receiveLoop(int port) {
     if ((fds[0].revents & POLLIN) != 0) {
       uint8_t byte = 0;
       if (read(p.device.fd(), &byte, 1) == 1) {
-        if (p.callbacks.byteReceived != nullptr) p.callbacks.byteReceived(port, byte);
+        if (!offerReceivedByte(port, byte)) break;
         continue;
       }
       TRC_Printf("\ncomRecThread: ReadFileEx failed.");
@@ -361,3 +397,5 @@ void RealTimeHost::receiveLoop(int port) {
   }
   TRC_Printf("\nWin32_Uart_%d: com_recThread terminated", port);
 }
+
+ProgramImage RealTimeHost::programImage() { return SIM_ProgramImage(); }

@@ -85,6 +85,7 @@ class RealTimeHost : public HostServices {
   void serialStop(int port) override;
   PanelMemory* panel() override { return &panel_; }
   void panelRefreshed() override;
+  ProgramImage programImage() override;
 
  private:
   struct SerialPort {
@@ -105,6 +106,11 @@ class RealTimeHost : public HostServices {
   bool waitWhilePaused();
   void transmitLoop(int port);
   void receiveLoop(int port);
+  // Ends the run loop's current delay early (the serial interrupts wake the unit).
+  void wakeRunLoop();
+  // Hands a received byte to the unit, waiting while it has no room; false
+  // when the port is stopped meanwhile.
+  bool offerReceivedByte(int port, uint8_t byte);
   void stopTickThreads();
   void stopSerial(int port);
   void log(const std::string& message);
@@ -124,6 +130,8 @@ class RealTimeHost : public HostServices {
   std::atomic<bool> paused_{false};
   mutable std::mutex controlMutex_;
   std::condition_variable controlChanged_;
+  bool serialWake_ = false;  // under controlMutex_
+  std::chrono::steady_clock::time_point resumeAt_{};  // application thread only
 
   std::mutex traceMutex_;
   std::atomic<HardkeyCallback> hardkeyCallback_{nullptr};

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/cpu_timer.h"
+#include "sim/program_image.h"
 
 VirtualTimeHost::VirtualTimeHost(int64_t startLocalSeconds) : startLocalSeconds_(startLocalSeconds) {}
 
@@ -22,7 +23,11 @@ void VirtualTimeHost::receiveSerial(int port, const uint8_t* bytes, size_t count
     at += kSerialByteTimeMs;
     const uint8_t byte = bytes[i];
     schedule(at, [this, port, byte] {
-      if (serialOpen_[port] && serial_[port].byteReceived != nullptr) serial_[port].byteReceived(port, byte);
+      if (!serialOpen_[port] || serial_[port].byteReceived == nullptr) return;
+      // Bytes come 3 ms apart and each one wakes the run loop, so the unit
+      // always has room for the next: a refusal cannot happen here.
+      serial_[port].byteReceived(port, byte);
+      serialWake_ = true;
     });
   }
   serialReceiveFree_[port] = at;
@@ -65,7 +70,9 @@ void VirtualTimeHost::serialSend(int port, uint8_t byte) {
   if (!serialOpen(port)) return;
   if (listener_ != nullptr) listener_->onSerialTransmit(nowMs_, byte);
   schedule(nowMs_ + kSerialByteTimeMs, [this, port] {
-    if (serialOpen_[port] && serial_[port].byteSent != nullptr) serial_[port].byteSent(port);
+    if (!serialOpen_[port] || serial_[port].byteSent == nullptr) return;
+    serial_[port].byteSent(port);
+    serialWake_ = true;
   });
 }
 
@@ -73,7 +80,20 @@ void VirtualTimeHost::serialStop(int port) {
   if (port >= 0 && port < kPorts) serialOpen_[port] = false;
 }
 
-void VirtualTimeHost::delayMs(uint32_t ms) { advanceTo(nowMs_ + ms); }
+void VirtualTimeHost::delayMs(uint32_t ms) {
+  // A delay that the service port cut short goes on to its old end, so the
+  // run loop keeps its pace.
+  const uint64_t end = resumeAtMs_ > nowMs_ ? resumeAtMs_ : nowMs_ + ms;
+  resumeAtMs_ = 0;
+  advanceTo(end);
+}
+
+bool VirtualTimeHost::takeSerialWake(uint64_t endMs) {
+  if (!serialWake_) return false;
+  serialWake_ = false;
+  if (nowMs_ < endMs) resumeAtMs_ = endMs;
+  return true;
+}
 
 uint64_t VirtualTimeHost::nextTickDue() const {
   if (tickCallback_ == nullptr) return std::numeric_limits<uint64_t>::max();
@@ -102,11 +122,18 @@ void VirtualTimeHost::runDueActions(uint64_t timeMs) {
 void VirtualTimeHost::advanceTo(uint64_t targetMs) {
   // Actions scheduled for the current instant (by the firmware's own run) go first.
   runDueActions(nowMs_);
+  if (takeSerialWake(targetMs)) return;
   while (!stop_ && nowMs_ < targetMs) {
     uint64_t next = std::min(targetMs, nextTickDue());
     if (!actions_.empty()) next = std::min(next, actions_.begin()->first.first);
     nowMs_ = next;
     runDueTicks(nowMs_);
     runDueActions(nowMs_);
+    // A byte in or out of the service port wakes the unit, as the UART's
+    // interrupt wakes the device, so an answer need not wait for the next
+    // pass of the run loop.
+    if (takeSerialWake(targetMs)) return;
   }
 }
+
+ProgramImage VirtualTimeHost::programImage() { return SIM_ProgramImage(); }

@@ -61,6 +61,7 @@ class VirtualTimeHost : public HostServices {
   void serialSend(int port, uint8_t byte) override;
   void serialStop(int port) override;
   void reportError(const char* message) override;
+  ProgramImage programImage() override;
   PanelMemory* panel() override { return &panel_; }
   void panelRefreshed() override {
     if (listener_ != nullptr) listener_->onPanelRefreshed(nowMs_);
@@ -68,6 +69,9 @@ class VirtualTimeHost : public HostServices {
 
  private:
   void advanceTo(uint64_t targetMs);
+  // True when a serial completion has woken the unit; the delay ending at
+  // `endMs` is then resumed by the next one.
+  bool takeSerialWake(uint64_t endMs);
   uint64_t nextTickDue() const;
   void runDueTicks(uint64_t timeMs);
   void runDueActions(uint64_t timeMs);
@@ -87,6 +91,8 @@ class VirtualTimeHost : public HostServices {
   SerialCallbacks serial_[kPorts] = {};
   bool serialOpen_[kPorts] = {};
   uint64_t serialReceiveFree_[kPorts] = {};
+  bool serialWake_ = false;
+  uint64_t resumeAtMs_ = 0;
 
   std::multimap<std::pair<uint64_t, uint64_t>, std::function<void()>> actions_;
   uint64_t actionSequence_ = 0;

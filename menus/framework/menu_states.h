@@ -30,3 +30,24 @@ StateResult BHA_Hilfeanzeige(Hsm* me, const Event* e);
 StateResult BRA_RuheAnimation(Hsm* me, const Event* e);
 StateResult BFA_Feedbackanzeige(Hsm* me, const Event* e);
 StateResult BHKW_HKWahl(Hsm* me, const Event* e);
+
+// Factory tests: the manufacturer's end test, the hardware quality check on
+// the service port and the event queue viewer.
+StateResult BHE_Displaytest_1(Hsm* me, const Event* e);
+StateResult BHE_Displaytest_2(Hsm* me, const Event* e);
+StateResult BHE_Keyboardtest(Hsm* me, const Event* e);
+StateResult BHE_RomChecksum(Hsm* me, const Event* e);
+StateResult BHQ_WaitingForCommand(Hsm* me, const Event* e);
+StateResult BHQ_HWQCTestStart(Hsm* me, const Event* e);
+StateResult BHQ_HWQCTestStop(Hsm* me, const Event* e);
+StateResult BHQ_WriteLCDCache(Hsm* me, const Event* e);
+StateResult BHQ_WriteLCDCacheAcknowledge(Hsm* me, const Event* e);
+StateResult BHQ_ReadLCDCache(Hsm* me, const Event* e);
+StateResult BHQ_InvokeReadLCDCache(Hsm* me, const Event* e);
+StateResult BHQ_WriteVirtual(Hsm* me, const Event* e);
+StateResult BHQ_WriteVirtualAcknowledge(Hsm* me, const Event* e);
+StateResult BHQ_ReadVirtual(Hsm* me, const Event* e);
+StateResult BHQ_InvokeReadVirtual(Hsm* me, const Event* e);
+StateResult BHQ_SpecialFunctions(Hsm* me, const Event* e);
+StateResult BHQ_ServeSpecialFunctions(Hsm* me, const Event* e);
+StateResult BTR_FifoBufferMenue(Hsm* me, const Event* e);

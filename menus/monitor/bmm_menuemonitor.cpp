@@ -16,7 +16,6 @@ constexpr uint32_t kHelpTopicNone = 16;
 // Screens that later menu modules provide; until then the key does nothing.
 constexpr StateHandler kServiceMenu = nullptr;            // service menu
 constexpr StateHandler kCodingLevel2Menu = nullptr;       // coding level 2
-constexpr StateHandler kFifoBufferMenu = nullptr;         // link buffer view
 constexpr StateHandler kParticipantWink = nullptr;        // participant wink
 constexpr StateHandler kOperationLockedScreen = nullptr;  // "Bedienung gesperrt"
 
@@ -87,7 +86,10 @@ StateResult BMM_Menuemonitor(Hsm* me, const Event* e) {
       }
       return nullptr;
     case SIG_KEY1_LONG:
-      if (MEN_LastLeaf() == &BGM_Grundmenue) go(me, kFifoBufferMenu, kInitFresh);
+      // OK held on the main menu: either the main menu is still shown (its
+      // line opened nothing) or the press opened a line and left it.
+      if (me->state == &BGM_Grundmenue || MEN_LastLeaf() == &BGM_Grundmenue)
+        go(me, &BTR_FifoBufferMenue, kInitFresh);
       return nullptr;
     case SIG_TIMER_F_TIMEOUT:
       AO_Post(AO_BED, SIG_MENU_INTERNAL_144, 0);

@@ -94,8 +94,8 @@ TEST(ScenarioRun, WrittenSerialBytesArriveAndUnansweredWaitsTimeOut) {
   - fail-trace: "FATAL"
   - delay: 500ms
   - write-serial: [0x05]
-  - delay: 100ms
-  - wait-serial: {bytes: [0x00], timeout: 2s}
+  - wait-serial: {bytes: [0x00], timeout: 1s}
+  - wait-serial: {bytes: [0x55], timeout: 2s}
 )");
   EXPECT_FALSE(r.passed);
   EXPECT_NE(r.failure.find("timed out after 2000 ms; serial output since the last match: []"),

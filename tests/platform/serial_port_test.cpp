@@ -22,9 +22,10 @@ std::vector<uint8_t> received;
 std::atomic<int> sentCount{0};
 
 void onSent(int) { ++sentCount; }
-void onReceived(int, uint8_t byte) {
+bool onReceived(int, uint8_t byte) {
   std::lock_guard<std::mutex> lock(receivedMutex);
   received.push_back(byte);
+  return true;
 }
 
 template <typename Predicate>
@@ -110,7 +111,7 @@ TEST_F(SerialPortTest, MissingDeviceIsTracedAndLaterSendsDoNothing) {
   HOST_Install(&host);
   UART_ProcessReset();
   UART_Open(
-      kServicePort, [] {}, [](uint8_t) {});
+      kServicePort, [] {}, [](uint8_t) { return true; });
   EXPECT_FALSE(UART_IsOpen(kServicePort));
   EXPECT_EQ(traceText(), "\nWin32_Uart_0: CreateFile() failed");
   EXPECT_NE(logged.find("/dev/does-not-exist-kalvero"), std::string::npos);

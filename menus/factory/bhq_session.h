@@ -1,0 +1,77 @@
+// The hardware quality check's receive state and the steps its command
+// states share: the byte timer, the command header, the answer that goes
+// out byte by byte and the key ring.
+//
+// Protocol decisions of this unit beyond the command table:
+// * A request the unit cannot serve (a display range outside the 4800
+//   bytes of display memory or longer than 60 bytes, a virtual address that
+//   is not an item or not writable, a count larger than the item) changes
+//   nothing and is answered with the single byte kBhqRefused instead of its
+//   answer. A refused write still takes its announced data bytes first, so
+//   that they are not read as commands.
+// * A byte that arrives while the unit waits for the confirmation of its
+//   last answer byte starts the next command (the station has seen the
+//   whole answer).
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/hsm.h"
+
+constexpr uint8_t kBhqDone = 0x00;
+constexpr uint8_t kBhqRefused = 0x15;
+constexpr uint8_t kBhqBufferSize = 40;
+constexpr uint8_t kBhqKeyRingSize = 8;
+constexpr uint16_t kBhqHeaderBytes = 3;  // address high, address low, count
+
+struct BhqSession {
+  uint16_t index;  // byte of the current command, counted after the command byte
+  uint16_t address;
+  uint8_t count;
+  bool refused;
+  uint8_t buffer[kBhqBufferSize];
+};
+
+BhqSession& BHQ_Session();
+// A fresh command: index 0, nothing refused.
+void BHQ_BeginCommand();
+// Takes a header byte (address high, address low, count); true once the
+// count has arrived.
+bool BHQ_TakeHeaderByte(uint8_t byte);
+
+// The 1 s byte timer: armed on entry of every state of the check and on
+// every byte that moves, stopped on exit.
+void BHQ_ArmByteTimer();
+void BHQ_StopByteTimer();
+
+// The answer: `length` bytes, byte i given by `byteAt`. Starting it sends
+// the first byte; an empty answer is complete at once.
+using BhqAnswerByte = uint8_t (*)(uint16_t i);
+void BHQ_SetAnswer(uint16_t length, BhqAnswerByte byteAt);
+void BHQ_SetSingleAnswer(uint8_t byte);
+void BHQ_StartAnswer();
+// On the confirmation of a sent byte: sends the next one; true when the
+// whole answer has gone out.
+bool BHQ_AnswerConfirmed();
+// Every byte of the answer has been handed to the port.
+bool BHQ_AnswerHandedOver();
+// Forgets the answer under way (the port's transmit state).
+void BHQ_ResetTransmit();
+
+// A state that takes the bytes of a request: each byte restarts the byte
+// timer and goes to `take`.
+StateResult BHQ_HandleRequestState(Hsm* me, const Event* e, void (*take)(Hsm* me, uint8_t byte));
+
+// Entry, exit, confirmations and early bytes of a state that sends an
+// answer; `sent` runs once it has gone out. True when the event was handled.
+bool BHQ_HandleAnswerState(Hsm* me, const Event* e, void (*sent)(Hsm* me));
+// The answer has gone out: wait for the next command.
+void BHQ_BackToWaiting(Hsm* me);
+// Selects the state of a command byte; other bytes change nothing.
+void BHQ_SelectCommand(Hsm* me, uint8_t byte);
+
+// The last eight keys pressed during the check, codes 1..8.
+void BHQ_ClearKeyRing();
+void BHQ_RecordKey(uint8_t code);
+// Newest first.
+uint8_t BHQ_KeyRingNewestFirst(uint8_t i);
