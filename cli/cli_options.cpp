@@ -62,6 +62,8 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                "demonstration data only)");
   app.add_option("--catalogue", options->catalogueDirectory,
                  "Write a PNG of every screen in every language (or --lang) and an index page into DIR");
+  app.add_option("--coverage", options->coverageFile,
+                 "Add the menu states this run entered to the report FILE (JSON; an HTML page beside it)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

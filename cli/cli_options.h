@@ -20,6 +20,7 @@ struct CliOptions {
   bool tickStatistics = false;
   std::string catalogueDirectory;
   bool controller = false;
+  std::string coverageFile;
 };
 
 // Parses the command line. Returns an exit code to leave with at once

@@ -5,8 +5,10 @@
 #include <memory>
 #include <thread>
 
+#include "cli/coverage_output.h"
 #include "sim/controller/controller_thread.h"
 #include "sim/real_time_host.h"
+#include "sim/state_coverage.h"
 #include "sim/trace_log.h"
 
 namespace {
@@ -22,12 +24,14 @@ int CLI_RunRealtime(const CliOptions& options) {
     std::fprintf(stderr, "kalvero-cli: cannot write the trace: %s\n", error.c_str());
     return 2;
   }
+  StateCoverage coverage;  // fed on the application thread, read after it stopped
   RealTimeHost* hostPointer = nullptr;
   RealTimeHost::Options hostOptions;
   hostOptions.servicePort = options.servicePort;
   RealTimeHost::Callbacks callbacks;
-  callbacks.trace = [&traceLog, &hostPointer](const char* text) {
+  callbacks.trace = [&traceLog, &hostPointer, &coverage](const char* text) {
     traceLog.write(hostPointer != nullptr ? hostPointer->milliseconds() : 0, text);
+    coverage.onTrace(text);
   };
   callbacks.log = [](const std::string& message) {
     std::fprintf(stderr, "kalvero-cli: %s\n", message.c_str());
@@ -55,10 +59,11 @@ int CLI_RunRealtime(const CliOptions& options) {
   host.stop();
   hostPointer = nullptr;
   traceLog.close();
+  const bool coverageWritten = CLI_WriteCoverage(options, &coverage);
   if (options.tickStatistics) {
     const auto stats = host.keyScanStatistics();
     std::printf("20 ms key scan: %llu periods, mean %.3f ms, largest deviation %.3f ms\n",
                 static_cast<unsigned long long>(stats.count), stats.meanPeriodMs, stats.maxDeviationMs);
   }
-  return 0;
+  return coverageWritten ? 0 : 2;
 }

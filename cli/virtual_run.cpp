@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "cli/coverage_output.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/duration.h"
 #include "sim/junit_report.h"
@@ -13,6 +14,7 @@
 #include "sim/scenario.h"
 #include "sim/scenario_runner.h"
 #include "sim/screen_text.h"
+#include "sim/state_coverage.h"
 #include "sim/trace_log.h"
 #include "sim/unit.h"
 #include "sim/virtual_time_host.h"
@@ -23,7 +25,11 @@ namespace {
 class RunOutput : public VirtualTimeHost::Listener {
  public:
   TraceLog traceLog;
-  void onTrace(uint64_t timeMs, const char* text) override { traceLog.write(timeMs, text); }
+  StateCoverage coverage;
+  void onTrace(uint64_t timeMs, const char* text) override {
+    traceLog.write(timeMs, text);
+    coverage.onTrace(text);
+  }
   void onMessageBox(const char* text, const char* title) override {
     std::fprintf(stderr, "kalvero-cli: message box \"%s\": %s\n", title, text);
   }
@@ -86,7 +92,8 @@ int CLI_RunVirtual(const CliOptions& options) {
   const double wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   output.traceLog.close();
-  const int screenResult = finishScreenOutputs(options, host);
+  int screenResult = finishScreenOutputs(options, host);
+  if (!CLI_WriteCoverage(options, &output.coverage)) screenResult = 2;
 
   if (!runner) {
     std::printf("Ran %s of virtual time in %.3f s.\n", SIM_FormatTimeMs(host.now()).c_str(), wallSeconds);
