@@ -15,7 +15,6 @@ namespace {
 
 constexpr TextId kTitle = 197;
 constexpr TextId kTextOff = 24;
-constexpr GUI_Rect kOffRect{0, 27, 239, 132};
 constexpr int kPartyMinimumCelsius = 4;
 
 void drawTitle() { Menu_DrawTitleWithLabel(kTitle); }
@@ -46,7 +45,7 @@ void showOff() {
   drawTitle();
   Menu_DrawTitleLine();
   const GUI_Font* previous = TXT_UseFontLarge();
-  Menu_DrawText(kTextOff, kOffRect, kAlignCentred);
+  Menu_DrawText(kTextOff, kModeStateRect, kAlignCentred);
   GUI_SelectFont(previous);
   Menu_ShowHint(kHintTaken);
   LCD_Refresh();

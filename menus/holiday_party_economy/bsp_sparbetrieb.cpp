@@ -16,8 +16,6 @@ constexpr TextId kTextNoHeating = 144;
 constexpr TextId kTextNotAdjustable = 187;
 constexpr TextId kTextOn = 76;
 constexpr TextId kTextOff = 24;
-constexpr GUI_Rect kStateRect{0, 27, 239, 132};
-constexpr GUI_Rect kRefusalRect{0, 52, 239, 132};
 
 enum class Outcome : uint8_t { Refused, SwitchedOff, SwitchedOn };
 
@@ -44,7 +42,7 @@ void draw(Outcome outcome) {
     Menu_ShowHint(kHintBackWith);
   } else {
     const GUI_Font* previous = TXT_UseFontLarge();
-    Menu_DrawText(outcome == Outcome::SwitchedOn ? kTextOn : kTextOff, kStateRect, kAlignCentred);
+    Menu_DrawText(outcome == Outcome::SwitchedOn ? kTextOn : kTextOff, kModeStateRect, kAlignCentred);
     GUI_SelectFont(previous);
     Menu_ShowHint(kHintTaken);
   }
