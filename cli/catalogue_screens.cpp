@@ -87,6 +87,49 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
                  presses(kReady, {menu, down, ok, ok}),
                  after(kReady, 4),
                  {{"hot-water-adjustable", "off"}}});
+    // Holiday program, party and economy mode of the heating menu.
+    const std::vector<std::pair<std::string, std::string>> holidaySet = {
+        {"holiday-departure-hc1", "2026-12-20"}, {"holiday-return-hc1", "2027-01-03"}};
+    s.push_back({"holiday_dates", "Holiday program: date list",
+                 presses(kReady, {menu, ok, down, down, down, down, down, down, ok}), after(kReady, 9)});
+    s.push_back({"holiday_departure", "Holiday program: departure",
+                 presses(kReady, {menu, ok, down, down, down, down, down, down, ok, ok}), after(kReady, 10)});
+    s.push_back({"holiday_return", "Holiday program: return",
+                 presses(kReady, {menu, ok, down, down, down, down, down, down, ok, down, ok}),
+                 after(kReady, 11)});
+    s.push_back({"holiday_taken", "Holiday program: departure taken over",
+                 presses(kReady, {menu, ok, down, down, down, down, down, down, ok, ok, up, ok}),
+                 after(kReady, 12)});
+    s.push_back({"holiday_program", "Holiday program set",
+                 presses(kReady, {menu, ok, down, down, down, down, down, down, ok}), after(kReady, 9),
+                 holidaySet});
+    s.push_back({"holiday_delete", "Holiday program: delete?",
+                 presses(kReady, {menu, ok, down, down, down, down, down, down, ok, ok, up}),
+                 after(kReady, 11), holidaySet});
+    s.push_back({"holiday_deleted", "Holiday program deleted",
+                 presses(kReady, {menu, ok, down, down, down, down, down, down, ok, ok, up, ok}),
+                 after(kReady, 12), holidaySet});
+    s.push_back({"party_setpoint", "Party mode: room temperature",
+                 presses(kReady, {menu, ok, down, down, down, ok}), after(kReady, 6)});
+    s.push_back({"party_taken", "Party mode switched on",
+                 presses(kReady, {menu, ok, down, down, down, ok, ok}), after(kReady, 7)});
+    s.push_back({"party_off",
+                 "Party mode switched off",
+                 presses(kReady, {menu, ok, down, down, down, ok}),
+                 after(kReady, 6),
+                 {{"party-hc1", "on"}}});
+    const std::initializer_list<int> economy = {menu, ok, down, down, down, down, ok};
+    s.push_back({"economy_on", "Economy mode switched on", presses(kReady, economy), after(kReady, 7)});
+    s.push_back({"economy_off",
+                 "Economy mode switched off",
+                 presses(kReady, economy),
+                 after(kReady, 7),
+                 {{"economy-hc1", "on"}}});
+    s.push_back({"economy_refused",
+                 "Economy mode refused in \"Nur Warmwasser\"",
+                 presses(kReady, economy),
+                 after(kReady, 7),
+                 {{"operating-program-hc1", "hot-water-only"}}});
     CatalogueScreen saver{"screen_saver", "Screen saver", {}, kReady + 1500};
     saver.steps.push_back({kReady, -1, 0, true});
     s.push_back(saver);

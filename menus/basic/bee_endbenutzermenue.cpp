@@ -11,6 +11,7 @@
 #include "menus/framework/menu_states.h"
 #include "menus/framework/menu_temperature.h"
 #include "menus/heating/heating_states.h"
+#include "menus/holiday_party_economy/holiday_party_economy_states.h"
 
 namespace {
 
@@ -20,12 +21,11 @@ constexpr GUI_Rect kPanelRect{159, 28, 239, 131};
 constexpr int kPanelPictureX = 177;
 constexpr int kPanelPictureY = 76;
 
-// Later menu modules provide the dialogs behind these lines.
 constexpr ListMenuLine kLines[] = {
     {209, &BRT_RaumtemperaturTag, 33, nullptr, kInitFresh, nullptr},
     {40, &BetriebsartEinstellen, 34, nullptr, kInitFresh, nullptr},
-    {197, nullptr, 35, nullptr, kInitFresh, nullptr},  // party mode
-    {249, nullptr, 36, nullptr, kInitFresh, nullptr},  // economy mode
+    {197, &BPB_Partybetrieb, 35, nullptr, kInitFresh, nullptr},
+    {249, &BSP_SparbetriebFeedback, 36, nullptr, kInitFresh, nullptr},
 };
 
 // A set-point the room dialog could not hold is no set-point.

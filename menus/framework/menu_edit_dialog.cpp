@@ -50,6 +50,8 @@ bool isArrow(Signal sig) {
 
 }  // namespace
 
+void EditDialog_Leave(Hsm* me, const EditDialogDef* def) { leave(me, def); }
+
 bool EditDialog_Container(Hsm* me, const Event* e, const EditDialogDef* def) {
   switch (e->sig) {
     case SIG_ENTRY:
@@ -62,7 +64,7 @@ bool EditDialog_Container(Hsm* me, const Event* e, const EditDialogDef* def) {
       const ValueEditRecord record{def->read(), def->step, minimum, maximum};
       ValueEdit_Setup(record, def->drawValue, def->valueRect, &FontLarge);
       const bool elsewhere = def->ownedElsewhere != nullptr && def->ownedElsewhere();
-      HSM_InitTran(me, elsewhere ? def->readOnly : def->dialog);
+      HSM_InitTran(me, elsewhere ? def->readOnly : def->dialog, e->par);
       return true;
     }
     case SIG_KEY3_PRESS:

@@ -40,8 +40,11 @@ constexpr uint8_t kAccelContrast = 14;
 constexpr uint8_t kAccelTime = 15;
 
 // Each returns true when it handled the event; the state then returns
-// nullptr, else its parent.
+// nullptr, else its parent. The container passes its Init parameter on to
+// the child it opens.
 bool EditDialog_Container(Hsm* me, const Event* e, const EditDialogDef* def);
 bool EditDialog_Dialog(Hsm* me, const Event* e, const EditDialogDef* def);
 bool EditDialog_Feedback(Hsm* me, const Event* e, const EditDialogDef* def);
 bool EditDialog_ReadOnly(Hsm* me, const Event* e, const EditDialogDef* def);
+// Leaves the dialog as Back does: to where it leaves to, with parameter 4.
+void EditDialog_Leave(Hsm* me, const EditDialogDef* def);

@@ -22,11 +22,11 @@ constexpr TextId kMainMenuLines[] = {259, 291, 126, 285, 135, 79, 227};
 constexpr TextId kCircuitChoiceLines[] = {116, 117};
 // Full-width lists with an on/off marker at the right, and those without.
 constexpr TextId kMarkedListLines[] = {210, 214, 40, 197, 249, 305, 95, 115, 114, 193, 10};
-constexpr TextId kFullListLines[] = {289, 302, 303};
+constexpr TextId kFullListLines[] = {289, 302, 303, 200, 199, 9, 221};
 // Titles with the circuit label at the right.
-constexpr TextId kTitlesWithLabel[] = {210, 214, 40, 91, 93};
+constexpr TextId kTitlesWithLabel[] = {210, 214, 40, 91, 93, 95, 197, 249};
 // The question line of yes/no and information screens.
-constexpr TextId kQuestionLines[] = {127, 19};
+constexpr TextId kQuestionLines[] = {127, 19, 161, 144};
 // Texts in the big font across the content area.
 constexpr TextId kLargeContent[] = {114, 193, 10, 186};
 // Values and names.
@@ -40,6 +40,17 @@ constexpr TextId kHelpBodies[] = {
     333, 334, 335, 336, 337, 338, 339, 340, 342, 343, 344, 345, 346, 347, 348, 349, 350, 351, 352, 353,
     354, 355, 356, 357, 358, 359, 360, 361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 373,
     374, 375, 376, 377, 378, 379, 380, 381, 382, 383, 384, 385, 386, 387, 388, 389, 390, 391};
+
+// Holiday program: labels beside a date, the weekdays of the date list,
+// "Datum" beside the date field of the date dialogs.
+constexpr TextId kHolidayDateLabels[] = {8, 220};
+constexpr TextId kWeekdays[] = {177, 68, 173, 72, 101, 224, 248};
+constexpr TextId kDateFieldLabels[] = {65};
+// The answers of yes/no queries, big in their box; the state of a mode and
+// the refusal of economy mode, big across the content.
+constexpr TextId kAnswers[] = {141, 184};
+constexpr TextId kModeStates[] = {76, 24};
+constexpr TextId kRefusals[] = {187};
 
 template <std::size_t N>
 constexpr uint8_t countOf(const TextId (&)[N]) {
@@ -76,6 +87,15 @@ const TextFitArea kTextFitAreas[] = {
     {"start-up device name", kDeviceNameRect, 0, FitFont::Normal, kDeviceName, countOf(kDeviceName), false},
     {"reset screen", kResetUpperRect, 0, FitFont::Large, kResetTitle, countOf(kResetTitle), false},
     {"help body line", kHelpLineRect, 0, FitFont::Normal, kHelpBodies, countOf(kHelpBodies), true},
+    {"label beside a date", kFullListLineRect, kDateRoom, FitFont::Normal, kHolidayDateLabels,
+     countOf(kHolidayDateLabels), false},
+    {"weekday beside a date", kFullListLineRect, kDateRoom, FitFont::Normal, kWeekdays, countOf(kWeekdays),
+     false},
+    {"label beside the date field", kFullListLineRect, kDateFieldRoom, FitFont::Normal, kDateFieldLabels,
+     countOf(kDateFieldLabels), false},
+    {"answer box", kAnswerBoxRect, 0, FitFont::Large, kAnswers, countOf(kAnswers), false},
+    {"mode state", kModeStateRect, 0, FitFont::Large, kModeStates, countOf(kModeStates), false},
+    {"refusal", kRefusalRect, 0, FitFont::Large, kRefusals, countOf(kRefusals), true, true},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

@@ -36,6 +36,9 @@ inline constexpr GUI_Rect kDeviceNameRect{0, 81, 239, 104};
 inline constexpr GUI_Rect kVersionRect{0, 107, 239, 130};
 inline constexpr GUI_Rect kResetUpperRect{0, 0, 239, 79};
 inline constexpr GUI_Rect kResetLowerRect{0, 79, 239, 159};
+inline constexpr GUI_Rect kAnswerBoxRect{74, 67, 164, 117};
+inline constexpr GUI_Rect kModeStateRect{0, 27, 239, 132};
+inline constexpr GUI_Rect kRefusalRect{0, 52, 239, 132};
 
 // Room kept at the right of a title for a value or the circuit indicator,
 // and of a main menu line for its icon.
@@ -46,6 +49,11 @@ inline constexpr uint8_t kMenuIconRoom = 23;
 // at the right of a list line.
 inline constexpr uint8_t kCircuitLabelRoom = 36;
 inline constexpr uint8_t kMarkerRoom = 22;
+// Room for a date ("10.12.2026") at the right of a line, and for the date
+// field of the holiday dialogs ("Mo 10.12.2026", as wide as the widest
+// short weekday of the language needs).
+inline constexpr uint8_t kDateRoom = 92;
+inline constexpr uint8_t kDateFieldRoom = 130;
 
 extern const TextFitArea kTextFitAreas[];
 extern const uint8_t kTextFitAreaCount;

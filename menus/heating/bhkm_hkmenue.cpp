@@ -1,5 +1,6 @@
 // The heating menu of the main menu: everything of the active circuit.
 #include "data/data_fields.h"
+#include "data/holiday_dates.h"
 #include "gui/core/lcd.h"
 #include "menus/framework/menu_circuit.h"
 #include "menus/framework/menu_conditions.h"
@@ -8,6 +9,7 @@
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
 #include "menus/heating/heating_states.h"
+#include "menus/holiday_party_economy/holiday_party_economy_states.h"
 
 namespace {
 
@@ -16,9 +18,9 @@ constexpr char kMarkerOff[] = "\u2671";
 
 bool partyOn() { return DAT_Flag(df::PartyMode) != 0; }
 bool economyOn() { return DAT_Flag(df::EconomyMode) != 0; }
-bool holidaySet() { return DAT_Get(df::HolidayDepartureSeconds) != 0; }
+bool holidaySet() { return DAT_HolidaySet(); }
 
-// Time programs, holiday, party, economy and heating curve come with their own screens.
+// Time programs and the heating curve come with their own screens.
 constexpr ListMenuLine kLines[] = {
     {.text = 210,
      .target = &BRT_RaumtemperaturTag,
@@ -39,13 +41,13 @@ constexpr ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 197,
-     .target = nullptr,
+     .target = &BPB_Partybetrieb,
      .help = 43,
      .visible = nullptr,
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 249,
-     .target = nullptr,
+     .target = &BSP_SparbetriebFeedback,
      .help = 44,
      .visible = nullptr,
      .okParameter = kInitFresh,
@@ -57,7 +59,7 @@ constexpr ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 95,
-     .target = nullptr,
+     .target = &BFP_FerienProgramm,
      .help = 46,
      .visible = nullptr,
      .okParameter = kInitFresh,

@@ -250,6 +250,30 @@ constexpr InjectionCondition kInjections[] = {
     {"commissioning", &Injection::commissioning},
 };
 
+// A holiday day as the controller keeps it: seconds of the departure day at
+// 23:59:59 or of the return day at 00:00:00; "none" is 0.
+constexpr uint32_t kEndOfDay = 86399;
+
+bool parseDate(const std::string& text, uint32_t* days) {
+  unsigned y = 0, m = 0, d = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%4u-%2u-%2u%c", &y, &m, &d, &end) != 3) return false;
+  if (y < 1970 || y > 2105 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+  DateTime date{};
+  date.year = static_cast<uint16_t>(y);
+  date.month = static_cast<uint8_t>(m);
+  date.day = static_cast<uint8_t>(d);
+  *days = CAL_DateToDays(&date);
+  return true;
+}
+
+bool setHolidayDay(PlantModel& m, int c, int offset, const std::string& value, uint32_t timeOfDay) {
+  uint32_t days = 0;
+  if (value != "none" && !parseDate(value, &days)) return false;
+  PL_WriteLong(&m.circuits[c].job1[offset], value == "none" ? 0 : days * 86400 + timeOfDay);
+  return true;
+}
+
 // Conditions that take a word of their own.
 struct WordCondition {
   const char* name;
@@ -314,6 +338,38 @@ constexpr WordCondition kWordConditions[] = {
            setBit(m.job2Short[place::kUnitFlags], 0x01, v == "fahrenheit");
            return true;
          }},
+    {.name = "party",
+     .values = "on or off",
+     .perCircuit = true,
+     .apply =
+         [](PlantModel& m, int c, const std::string& v) {
+           bool on = false;
+           if (!parseOnOff(v, &on)) return false;
+           m.setPartyMode(c, on);
+           return true;
+         }},
+    {.name = "economy",
+     .values = "on or off",
+     .perCircuit = true,
+     .apply =
+         [](PlantModel& m, int c, const std::string& v) {
+           bool on = false;
+           if (!parseOnOff(v, &on)) return false;
+           m.setEconomyMode(c, on);
+           return true;
+         }},
+    {.name = "holiday-departure",
+     .values = "a date YYYY-MM-DD or none",
+     .perCircuit = true,
+     .apply =
+         [](PlantModel& m, int c, const std::string& v) {
+           return setHolidayDay(m, c, place::kHolidayDeparture, v, kEndOfDay);
+         }},
+    {.name = "holiday-return",
+     .values = "a date YYYY-MM-DD or none",
+     .perCircuit = true,
+     .apply = [](PlantModel& m, int c,
+                 const std::string& v) { return setHolidayDay(m, c, place::kHolidayReturn, v, 0); }},
 };
 
 // "room-setpoint-hc2" → base "room-setpoint", circuit index 1; without a

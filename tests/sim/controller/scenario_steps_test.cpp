@@ -29,6 +29,9 @@ TEST(ControllerSteps, ParseErrorsNameTheLine) {
        "s.yaml:2: holiday-return-hc2 is a date"},
       {"steps:\n  - expect-controller: {operating-program-hc1: party}\n",
        "s.yaml:2: operating-program-hc1 is heating-and-hot-water"},
+      {"steps:\n  - controller: {holiday-departure-hc1: 2026-13-01}\n",
+       "s.yaml:2: holiday-departure-hc1 takes a date YYYY-MM-DD or none"},
+      {"steps:\n  - controller: {party-hc2: maybe}\n", "s.yaml:2: party-hc2 takes on or off"},
   };
   for (const auto& c : cases) {
     Scenario scenario;
