@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "cli/screen_outputs.h"
 #include "sim/controller/controller_thread.h"
 #include "sim/real_time_host.h"
 #include "sim/trace_log.h"
@@ -55,10 +56,11 @@ int CLI_RunRealtime(const CliOptions& options) {
   host.stop();
   hostPointer = nullptr;
   traceLog.close();
+  const int screenResult = CLI_FinishScreenOutputs(options, *host.panel());
   if (options.tickStatistics) {
     const auto stats = host.keyScanStatistics();
     std::printf("20 ms key scan: %llu periods, mean %.3f ms, largest deviation %.3f ms\n",
                 static_cast<unsigned long long>(stats.count), stats.meanPeriodMs, stats.maxDeviationMs);
   }
-  return 0;
+  return screenResult;
 }
