@@ -50,6 +50,11 @@ void scheduleSteps(VirtualTimeHost& host, const CatalogueScreen& screen) {
       });
       continue;
     }
+    if (step.serialByte >= 0) {
+      const auto byte = static_cast<uint8_t>(step.serialByte);
+      host.schedule(step.atMs, [&host, byte] { host.receiveSerial(0, &byte, 1); });
+      continue;
+    }
     const uint8_t hardkey = static_cast<uint8_t>(step.hardkey);
     host.schedule(step.atMs, [&host, hardkey] { host.setHardkey(hardkey, true); });
     host.schedule(step.atMs + (step.holdMs != 0 ? step.holdMs : 100),

@@ -139,6 +139,31 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
       service.steps.push_back(step);
     service.snapshotMs = after(kReady + 5000, 5);
     s.push_back(service);
+    // Factory tests: the end test from Menu+Down in the start window, the
+    // quality check from the byte 5 on the service port.
+    const CatalogueStep endTest{500, kHardkeyMenuDown, 2100, false};
+    const uint64_t inEndTest = 3200;
+    const auto factory = [&](const char* name, const char* description, std::initializer_list<int> keys) {
+      CatalogueScreen screen{name, description, {endTest}, after(inEndTest, keys.size())};
+      for (const CatalogueStep& step : presses(inEndTest, keys)) screen.steps.push_back(step);
+      s.push_back(screen);
+    };
+    factory("factory_display_test_1", "End test: display test 1", {});
+    factory("factory_display_test_2", "End test: display test 2", {down});
+    factory("factory_keyboard_test", "End test: key test after OK", {down, down, ok});
+    factory("factory_check_word", "End test: check word", {down, down, down});
+    CatalogueScreen check{"quality_check_checker", "Quality check: special function 19 (checker)", {}, 2200};
+    for (const auto& [at, byte] : {std::pair{1000, 0x05}, {1400, 0x3E}, {1420, 19}})
+      check.steps.push_back({.atMs = static_cast<uint64_t>(at),
+                             .hardkey = -1,
+                             .holdMs = 0,
+                             .requestSaver = false,
+                             .serialByte = byte});
+    s.push_back(check);
+    CatalogueScreen queues{"event_queue_viewer", "Event queue viewer (OK held on the main menu)",
+                           presses(kReady, {menu}), kReady + 6000};
+    queues.steps.push_back({kReady + kGap, ok, 4500, false});
+    s.push_back(queues);
     return s;
   }();
   return screens;

@@ -8,10 +8,11 @@
 #include <vector>
 
 struct CatalogueStep {
-  uint64_t atMs;      // virtual time of the step
-  int hardkey;        // pressed for 100 ms (or held for `holdMs`), -1: none
-  uint32_t holdMs;    // 0: a short press
-  bool requestSaver;  // sets the screen-saver request and makes the basic display choose again
+  uint64_t atMs;        // virtual time of the step
+  int hardkey;          // pressed for 100 ms (or held for `holdMs`), -1: none
+  uint32_t holdMs;      // 0: a short press
+  bool requestSaver;    // sets the screen-saver request and makes the basic display choose again
+  int serialByte = -1;  // 0..255: this byte arrives on the service port instead of a key
 };
 
 struct CatalogueScreen {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "cli/coverage_output.h"
+#include "cli/screen_outputs.h"
 #include "sim/controller/controller_thread.h"
 #include "sim/real_time_host.h"
 #include "sim/state_coverage.h"
@@ -59,11 +60,12 @@ int CLI_RunRealtime(const CliOptions& options) {
   host.stop();
   hostPointer = nullptr;
   traceLog.close();
+  const int screenResult = CLI_FinishScreenOutputs(options, *host.panel());
   const bool coverageWritten = CLI_WriteCoverage(options, &coverage);
   if (options.tickStatistics) {
     const auto stats = host.keyScanStatistics();
     std::printf("20 ms key scan: %llu periods, mean %.3f ms, largest deviation %.3f ms\n",
                 static_cast<unsigned long long>(stats.count), stats.meanPeriodMs, stats.maxDeviationMs);
   }
-  return coverageWritten ? 0 : 2;
+  return coverageWritten ? screenResult : 2;
 }

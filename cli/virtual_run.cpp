@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/coverage_output.h"
+#include "cli/screen_outputs.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/duration.h"
 #include "sim/junit_report.h"
@@ -42,17 +43,6 @@ bool openTrace(const CliOptions& options, RunOutput* output) {
     return true;
   std::fprintf(stderr, "kalvero-cli: cannot write the trace: %s\n", error.c_str());
   return false;
-}
-
-// What --dump-screen and --screenshot ask for at the end of a run.
-int finishScreenOutputs(const CliOptions& options, VirtualTimeHost& host) {
-  if (options.dumpScreen) std::printf("%s", screen_text::dump(*host.panel()).c_str());
-  if (options.screenshotFile.empty()) return 0;
-  const std::string error =
-      panel_image::savePng(panel_image::render(*host.panel(), options.zoom), options.screenshotFile);
-  if (error.empty()) return 0;
-  std::fprintf(stderr, "kalvero-cli: cannot save the screenshot: %s\n", error.c_str());
-  return 2;
 }
 
 }  // namespace
@@ -92,7 +82,7 @@ int CLI_RunVirtual(const CliOptions& options) {
   const double wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   output.traceLog.close();
-  int screenResult = finishScreenOutputs(options, host);
+  int screenResult = CLI_FinishScreenOutputs(options, *host.panel());
   if (!CLI_WriteCoverage(options, &output.coverage)) screenResult = 2;
 
   if (!runner) {

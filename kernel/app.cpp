@@ -43,7 +43,14 @@ void analogueInputStart() {}
 uint16_t analogueAliveCounter;
 
 void serialByteSent() { AO_Post(AO_BED, SIG_SER_TX_DONE, 0); }
-bool serialByteReceived(uint8_t byte) { return AO_Post(AO_BED, SIG_SER_RX, byte); }
+// A station that sends faster than the menus take its bytes is held back
+// while the queue still has room for what must not be lost meanwhile: the
+// port's confirmation of a sent byte, time-outs and keys.
+constexpr uint8_t kQueueKeptFree = 4;
+bool serialByteReceived(uint8_t byte) {
+  if (AO_GetFill(AO_BED) + kQueueKeptFree >= AO_GetQueueSize(AO_BED)) return false;
+  return AO_Post(AO_BED, SIG_SER_RX, byte);
+}
 
 StartKind startKindFromReason() {
   if (ResetMagic != kResetMagicValid) {

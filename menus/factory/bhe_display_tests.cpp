@@ -15,8 +15,10 @@ struct DisplayTest {
   StateHandler next;
 };
 
-constexpr DisplayTest kUpperHalf{.name = "BHE_Displaytest_1", .frame = {0, 0, 239, 79}, .next = &BHE_Displaytest_2};
-constexpr DisplayTest kLowerHalf{.name = "BHE_Displaytest_2", .frame = {0, 79, 239, 159}, .next = &BHE_Displaytest_1};
+constexpr DisplayTest kUpperHalf{
+    .name = "BHE_Displaytest_1", .frame = {0, 0, 239, 79}, .next = &BHE_Displaytest_2};
+constexpr DisplayTest kLowerHalf{
+    .name = "BHE_Displaytest_2", .frame = {0, 79, 239, 159}, .next = &BHE_Displaytest_1};
 
 StateResult handle(const DisplayTest& test, Hsm* me, const Event* e) {
   HSM_TraceState(test.name, e->sig);

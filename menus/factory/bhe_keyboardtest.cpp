@@ -57,7 +57,7 @@ StateResult BHE_Keyboardtest(Hsm* /*me*/, const Event* e) {
   }
   // Back shows its code here instead of ending the test.
   if (const char* code = codeOf(e->sig)) {
-    FAC_ShowInField(code);
+    FAC_ShowInField(&FontLarge, code);
     return nullptr;
   }
   return &BHE_HerstellerEndkontrolle;

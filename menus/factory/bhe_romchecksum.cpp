@@ -13,10 +13,12 @@ namespace {
 
 constexpr TextId kTextCheckWord = 57;  // "Checksumme"
 
+// In the normal font: "0x" and four digits of the large font are wider
+// than the field.
 void showWord(uint16_t word) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(word));
-  FAC_ShowInField(text);
+  FAC_ShowInField(&FontNormal, text);
 }
 
 void drawScreen() {

@@ -1,7 +1,9 @@
 // Display memory commands of the quality check: 0x31 writes bytes into the
-// display memory, 0x32 reads them back. A set bit is a pixel drawn in the
-// foreground, which this panel shows light on its dark ground; the display
-// tests, the screenshots and both commands agree on that.
+// display memory, 0x32 reads them back. The station sees the memory of the
+// panel's controller, where a set bit is a dark pixel; the driver's byte
+// access counts lit pixels, so every byte is inverted on its way through.
+// A write and a read of the same range therefore round-trip, and a pattern
+// the station writes is what a screenshot shows.
 #include "gui/core/lcd.h"
 #include "menus/factory/bhq_session.h"
 #include "menus/framework/menu_states.h"
@@ -16,7 +18,9 @@ bool rangeServed(const BhqSession& s) {
   return s.count <= kMaxCount && s.address < kDisplayBytes && s.address + s.count <= kDisplayBytes;
 }
 
-uint8_t displayByte(uint16_t i) { return LCD_ReadDisplayByte(static_cast<uint16_t>(BHQ_Session().address + i)); }
+uint8_t displayByte(uint16_t i) {
+  return static_cast<uint8_t>(~LCD_ReadDisplayByte(static_cast<uint16_t>(BHQ_Session().address + i)));
+}
 
 void acknowledge(Hsm* me, const BhqSession& s) {
   BHQ_SetSingleAnswer(s.refused ? kBhqRefused : kBhqDone);
@@ -33,7 +37,8 @@ void takeWriteByte(Hsm* me, uint8_t byte) {
   }
   const uint16_t offset = static_cast<uint16_t>(s.index - kBhqHeaderBytes);
   ++s.index;
-  if (!s.refused) LCD_WriteDisplayByte(static_cast<uint16_t>(s.address + offset), byte);
+  if (!s.refused)
+    LCD_WriteDisplayByte(static_cast<uint16_t>(s.address + offset), static_cast<uint8_t>(~byte));
   if (offset + 1u < s.count) return;
   if (!s.refused) LCD_Refresh();
   acknowledge(me, s);

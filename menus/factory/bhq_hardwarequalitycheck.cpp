@@ -64,7 +64,9 @@ StateResult BHQ_HardwareQualityCheck(Hsm* me, const Event* e) {
       BHQ_StopByteTimer();
       return nullptr;
     case SIG_SER_TX_DONE:
-      if (readyPending) BHQ_BackToWaiting(me);
+      // Also the late confirmation of an answer's last byte, after the
+      // station has already sent its next command.
+      if (BHQ_TransmitDone() && readyPending) BHQ_BackToWaiting(me);
       return nullptr;
     case SIG_SER_RX:
       // The station has seen the ready byte before its confirmation came.

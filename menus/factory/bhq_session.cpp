@@ -17,6 +17,10 @@ struct Answer {
   uint8_t single;
 };
 Answer Outgoing;
+// The port takes one byte at a time: the next one only after the
+// confirmation of the last, which may still be on its way when an answer
+// starts (the station may send its next command before that confirmation).
+bool ByteInFlight;
 
 struct Command {
   uint8_t byte;
@@ -24,8 +28,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {.byte = 0x04, .state = &BHQ_HWQCTestStop},  {.byte = 0x05, .state = &BHQ_HWQCTestStart},
-    {.byte = 0x31, .state = &BHQ_WriteLCDCache}, {.byte = 0x32, .state = &BHQ_ReadLCDCache},
+    {.byte = 0x04, .state = &BHQ_HWQCTestStop},     {.byte = 0x05, .state = &BHQ_HWQCTestStart},
+    {.byte = 0x31, .state = &BHQ_WriteLCDCache},    {.byte = 0x32, .state = &BHQ_ReadLCDCache},
     {.byte = 0x3E, .state = &BHQ_SpecialFunctions}, {.byte = 0xF4, .state = &BHQ_WriteVirtual},
     {.byte = 0xF7, .state = &BHQ_ReadVirtual},
 };
@@ -36,6 +40,8 @@ uint8_t KeyRingNext;
 uint8_t singleByte(uint16_t) { return Outgoing.single; }
 
 void sendNext() {
+  if (ByteInFlight || Outgoing.handedOver >= Outgoing.length) return;
+  ByteInFlight = true;
   UART_Send(kServicePort, Outgoing.byteAt(Outgoing.handedOver));
   ++Outgoing.handedOver;
 }
@@ -76,21 +82,21 @@ void BHQ_SetSingleAnswer(uint8_t byte) {
   Outgoing = Answer{.length = 1, .handedOver = 0, .byteAt = &singleByte, .single = byte};
 }
 
-void BHQ_StartAnswer() {
-  if (Outgoing.handedOver < Outgoing.length) sendNext();
-}
+void BHQ_StartAnswer() { sendNext(); }
 
-bool BHQ_AnswerConfirmed() {
-  if (Outgoing.handedOver < Outgoing.length) {
-    sendNext();
-    return false;
-  }
-  return true;
+bool BHQ_TransmitDone() {
+  ByteInFlight = false;
+  sendNext();
+  return BHQ_AnswerSent();
 }
 
 bool BHQ_AnswerHandedOver() { return Outgoing.handedOver >= Outgoing.length; }
+bool BHQ_AnswerSent() { return BHQ_AnswerHandedOver() && !ByteInFlight; }
 
-void BHQ_ResetTransmit() { Outgoing = Answer{.length = 0, .handedOver = 0, .byteAt = &singleByte, .single = 0}; }
+void BHQ_ResetTransmit() {
+  Outgoing = Answer{.length = 0, .handedOver = 0, .byteAt = &singleByte, .single = 0};
+  ByteInFlight = false;
+}
 
 StateResult BHQ_HandleRequestState(Hsm* me, const Event* e, void (*take)(Hsm* me, uint8_t byte)) {
   switch (e->sig) {
@@ -119,14 +125,14 @@ bool BHQ_HandleAnswerState(Hsm* me, const Event* e, void (*sent)(Hsm* me)) {
       return true;
     case SIG_INIT:
       // An empty answer has nothing to wait for.
-      if (BHQ_AnswerHandedOver()) sent(me);
+      if (BHQ_AnswerSent()) sent(me);
       return true;
     case SIG_EXIT:
       BHQ_StopByteTimer();
       return true;
     case SIG_SER_TX_DONE:
       BHQ_ArmByteTimer();
-      if (BHQ_AnswerConfirmed()) sent(me);
+      if (BHQ_TransmitDone()) sent(me);
       return true;
     case SIG_SER_RX:
       // Before the last byte is confirmed the station can only have seen

@@ -44,17 +44,20 @@ bool BHQ_TakeHeaderByte(uint8_t byte);
 void BHQ_ArmByteTimer();
 void BHQ_StopByteTimer();
 
-// The answer: `length` bytes, byte i given by `byteAt`. Starting it sends
-// the first byte; an empty answer is complete at once.
+// The answer: `length` bytes, byte i given by `byteAt`, sent one at a time.
+// Starting it sends the first byte (once the port has confirmed the last
+// byte of the answer before); an empty answer is complete at once.
 using BhqAnswerByte = uint8_t (*)(uint16_t i);
 void BHQ_SetAnswer(uint16_t length, BhqAnswerByte byteAt);
 void BHQ_SetSingleAnswer(uint8_t byte);
 void BHQ_StartAnswer();
-// On the confirmation of a sent byte: sends the next one; true when the
+// On the port's confirmation of a byte: sends the next one; true when the
 // whole answer has gone out.
-bool BHQ_AnswerConfirmed();
+bool BHQ_TransmitDone();
 // Every byte of the answer has been handed to the port.
 bool BHQ_AnswerHandedOver();
+// ... and the port has confirmed the last of them.
+bool BHQ_AnswerSent();
 // Forgets the answer under way (the port's transmit state).
 void BHQ_ResetTransmit();
 

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kTitle = "Event-Fifopuffer";
-constexpr const char* kSlotNames[] = {"DataFlash", "Bedienung",    "Displaybeleuchtung", "Tastatur",
+constexpr const char* kSlotNames[] = {"DataFlash", "Bedienung",     "Displaybeleuchtung", "Tastatur",
                                       "Timer",     "Kommunikation", "Nicht definiert",    "Nicht definiert"};
 constexpr uint8_t kSlots = sizeof kSlotNames / sizeof kSlotNames[0];
 static_assert(kSlots == kActiveObjectCount);

@@ -2,7 +2,6 @@
 
 #include "gui/core/gui.h"
 #include "gui/core/lcd.h"
-#include "gui/core/text.h"
 #include "kernel/active_object.h"
 #include "kernel/app.h"
 #include "menus/framework/menu_screen.h"
@@ -15,12 +14,12 @@ void FAC_RestartUnit(Hsm* me) {
   HSM_Tran(me, &HSM_Top, &BSM_SystemReset);
 }
 
-void FAC_ShowInField(const char* text) {
+void FAC_ShowInField(const GUI_Font* font, const char* text) {
   const GUI_Rect& f = kFactoryFieldFrame;
   const GUI_Rect inside{static_cast<int16_t>(f.x0 + 1), static_cast<int16_t>(f.y0 + 1),
                         static_cast<int16_t>(f.x1 - 1), static_cast<int16_t>(f.y1 - 1)};
   GUI_ClearAreaRect(&inside);
-  const GUI_Font* previous = TXT_UseFontLarge();
+  const GUI_Font* previous = GUI_SelectFont(font);
   Menu_DrawString(text, inside, kAlignCentred);
   GUI_SelectFont(previous);
   LCD_RefreshArea(&f);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "gui/core/gui_font.h"
 #include "gui/core/gui_types.h"
 #include "kernel/hsm.h"
 
@@ -15,9 +16,9 @@ inline constexpr GUI_Rect kFactoryFieldFrame{74, 54, 164, 104};
 // the reset screen.
 void FAC_RestartUnit(Hsm* me);
 
-// Replaces the contents of the framed field by `text` in the large font,
-// centred, and sends the field to the display.
-void FAC_ShowInField(const char* text);
+// Replaces the contents of the framed field by `text` in `font`, centred,
+// and sends the field to the display.
+void FAC_ShowInField(const GUI_Font* font, const char* text);
 
 // Computes the check word over the program image into the start marker
 // and returns it.

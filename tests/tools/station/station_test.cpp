@@ -1,0 +1,212 @@
+// The station against kalvero-cli --realtime on its pseudo-terminal. Every
+// wait polls with a deadline; the unit's own time-outs (3 s start window,
+// 1 s byte timer) set the pace.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "sim/panel_image.h"
+#include "tools/station/station_actions.h"
+#include "tools/station/station_display.h"
+#include "tools/station/station_session.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using station::Clock;
+
+constexpr auto kPortDeadline = 10s;
+const station::Timing kTiming{.answer = station::Milliseconds(2000), .window = station::Milliseconds(15000)};
+
+// A unit in real time, its service port on a pseudo-terminal; ended with
+// Ctrl+C (SIGINT) like an operator would.
+class RealTimeUnit {
+ public:
+  explicit RealTimeUnit(const std::string& screenshot = {}) {
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    std::vector<std::string> args{KALVERO_CLI, "--realtime", "--run-for", "60s"};
+    if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, KALVERO_CLI, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    stderr_ = pipeFds[0];
+    readPortPath();
+  }
+  ~RealTimeUnit() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (stderr_ >= 0) close(stderr_);
+  }
+
+  const std::string& port() const { return port_; }
+
+  void interrupt() const { kill(pid_, SIGINT); }
+  // The exit status once the process has ended, or -1 at the deadline.
+  int waitForExit(Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return -1;
+  }
+  bool exited() {
+    int status = 0;
+    if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return pid_ <= 0;
+    pid_ = -1;
+    return true;
+  }
+
+ private:
+  // kalvero-cli names the pseudo-terminal on standard error.
+  void readPortPath() {
+    static const std::string kMarker = "8E1) on ";
+    std::string text;
+    const auto deadline = Clock::now() + kPortDeadline;
+    while (Clock::now() < deadline) {
+      pollfd p{.fd = stderr_, .events = POLLIN, .revents = 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      std::array<char, 256> buffer;
+      const ssize_t n = read(stderr_, buffer.data(), buffer.size());
+      if (n <= 0) return;
+      text.append(buffer.data(), static_cast<size_t>(n));
+      const size_t at = text.find(kMarker);
+      const size_t end = at == std::string::npos ? at : text.find('\n', at);
+      if (end == std::string::npos) continue;
+      port_ = text.substr(at + kMarker.size(), end - at - kMarker.size());
+      return;
+    }
+  }
+
+  pid_t pid_ = -1;
+  int stderr_ = -1;
+  std::string port_;
+};
+
+std::string runStation(const std::string& port, const std::string& steps, int* exitCode) {
+  const std::string command = std::string(KALVERO_STATION) + " --port " + port + " " + steps + " 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  std::array<char, 256> buffer;
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+  const int status = pclose(pipe);
+  *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return output;
+}
+
+std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(Station, DisplayMemoryReadsBackAsTheScreenshotShowsIt) {
+  const std::string shot =
+      (std::filesystem::temp_directory_path() / ("station_shot_" + std::to_string(getpid()) + ".png"))
+          .string();
+  RealTimeUnit unit(shot);
+  ASSERT_FALSE(unit.port().empty()) << "kalvero-cli named no service port";
+  station::Link link(unit.port());
+  station::Session session(link, kTiming);
+  session.start();
+
+  // A pattern with rows and columns of its own, so that a swapped bit order,
+  // an inverted sense or a wrong line length all show.
+  std::vector<uint8_t> memory = *station::testPattern("frame");
+  for (size_t i = 0; i < memory.size(); i += 7) memory[i] = static_cast<uint8_t>(i * 13);
+  session.writeDisplay(0, memory);
+  EXPECT_EQ(session.readDisplay(0, station::kDisplayBytes), memory);
+  const panel_image::Image picture = station::readDisplayPicture(session);
+
+  // The picture must be what the panel still shows when the unit ends, so
+  // the check is kept alive until the unit has gone.
+  unit.interrupt();
+  const auto deadline = Clock::now() + 10s;
+  while (!unit.exited() && Clock::now() < deadline) {
+    try {
+      session.keepAlive();
+    } catch (const station::Error&) {
+      break;  // the pseudo-terminal has closed
+    }
+  }
+  ASSERT_EQ(unit.waitForExit(deadline), 0);
+  const panel_image::Comparison result = panel_image::compareWithPng(shot, picture);
+  EXPECT_EQ(result.differing, 0) << result.error;
+  std::filesystem::remove(shot);
+}
+
+TEST(Station, ItemsRoundTripOverARestartAndRefusalsAreReported) {
+  RealTimeUnit unit;
+  ASSERT_FALSE(unit.port().empty());
+  station::Link link(unit.port());
+  station::Session session(link, kTiming);
+  session.start();
+  EXPECT_EQ(session.readItem(0x8F8, 4), (std::vector<uint8_t>{17, 0x21, 0, 3}));
+  session.writeItem(0x850, bytesOf("1234567"));
+  EXPECT_EQ(session.readItem(0x850, 7), bytesOf("1234567"));
+  EXPECT_THROW(
+      {
+        try {
+          session.readItem(0x900, 2);
+        } catch (const station::Error& e) {
+          EXPECT_NE(std::string(e.what()).find("refused"), std::string::npos) << e.what();
+          throw;
+        }
+      },
+      station::Error);
+
+  // The store keeps the item over the restart that stopping causes, and the
+  // unit opens its start window again.
+  session.stop();
+  session.start();
+  EXPECT_EQ(session.readItem(0x850, 7), bytesOf("1234567"));
+  session.stop();
+}
+
+TEST(Station, StalledStationLeavesTheUnitUsable) {
+  RealTimeUnit unit;
+  ASSERT_FALSE(unit.port().empty());
+  {
+    station::Link link(unit.port());
+    station::Session session(link, kTiming);
+    session.start();
+    const std::vector<uint8_t> halfACommand{0x31, 0x00};
+    link.send(halfACommand);
+  }
+  // The unit gives up after 1 s of silence and restarts; the program then
+  // finds it in its next start window.
+  int exitCode = -1;
+  const std::string output = runStation(unit.port(), "start read:0x8E0:7 special:19 stop", &exitCode);
+  EXPECT_EQ(exitCode, 0) << output;
+  EXPECT_NE(output.find("\"3720615\""), std::string::npos) << output;
+}
+
+TEST(Station, BadStepsAreRefusedBeforeAnythingIsSent) {
+  int exitCode = -1;
+  for (const char* steps : {"read:0x850", "write-pattern:stripes", "write:0x850:1,300", "jump"}) {
+    const std::string output = runStation("/nonexistent", steps, &exitCode);
+    EXPECT_EQ(exitCode, 2) << steps << ": " << output;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// kalvero-station: a production test station on the unit's service port.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "tools/station/station_actions.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Test station for the hardware quality check on the unit's service port"};
+  std::string port;
+  std::vector<std::string> actions;
+  int answerMs = 2000;
+  int windowMs = 10000;
+  app.add_option("--port", port,
+                 "Service port: a serial device or the pseudo-terminal kalvero-cli --realtime printed")
+      ->required();
+  app.add_option("--timeout", answerMs, "Milliseconds to wait for each answer")->check(CLI::Range(10, 60000));
+  app.add_option("--window", windowMs, "Milliseconds to wait for the unit's start window")
+      ->check(CLI::Range(100, 600000));
+  app.add_option("steps", actions, "What to do, in order (see below)")->required();
+  app.footer(station::actionHelp());
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    station::checkActions(actions);
+  } catch (const station::Error& e) {
+    std::fprintf(stderr, "kalvero-station: %s\n", e.what());
+    return 2;
+  }
+  try {
+    station::Link link(port);
+    station::Session session(
+        link, {.answer = station::Milliseconds(answerMs), .window = station::Milliseconds(windowMs)});
+    station::runActions(session, actions, stdout);
+  } catch (const station::Error& e) {
+    std::fprintf(stderr, "kalvero-station: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
