@@ -8,6 +8,7 @@
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
 #include "menus/heating/heating_states.h"
+#include "menus/time_programs/time_program_states.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool partyOn() { return DAT_Flag(df::PartyMode) != 0; }
 bool economyOn() { return DAT_Flag(df::EconomyMode) != 0; }
 bool holidaySet() { return DAT_Get(df::HolidayDepartureSeconds) != 0; }
 
-// Time programs, holiday, party, economy and heating curve come with their own screens.
+// Holiday, party, economy and heating curve come with their own screens.
 constexpr ListMenuLine kLines[] = {
     {.text = 210,
      .target = &BRT_RaumtemperaturTag,
@@ -51,7 +52,7 @@ constexpr ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 305,
-     .target = nullptr,
+     .target = &BHKS_HKSchaltuhr,
      .help = 45,
      .visible = nullptr,
      .okParameter = kInitFresh,
