@@ -134,7 +134,7 @@ void readTextStep(const YAML::Node& value, ScenarioStep* step, bool withTimeout,
 // A key whose value is a map, `time-program: {circuit: 1, program: heating,
 // day: tue, phases: "06:00-22:00"}`, or a list of such maps: one name and
 // value per map.
-bool readMapKeys(const std::string& key, const YAML::Node& value,
+bool readMapKeys(const std::string& key, const YAML::Node& value, bool expected,
                  std::vector<std::pair<std::string, std::string>>* out) {
   if (key != "time-program") return false;
   const auto readOne = [&](const YAML::Node& map) {
@@ -144,7 +144,7 @@ bool readMapKeys(const std::string& key, const YAML::Node& value,
     for (const auto& field : map)
       fields.emplace_back(field.first.as<std::string>(), scalarOf(field.second, "value"));
     std::string name, text, error;
-    if (!simctl::TP_KeyFromFields(fields, &name, &text, &error)) throw ParseError(map, error);
+    if (!simctl::TP_KeyFromFields(fields, expected, &name, &text, &error)) throw ParseError(map, error);
     out->emplace_back(name, text);
   };
   if (value.IsSequence()) {
@@ -162,7 +162,7 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
   for (const auto& field : value) {
     const std::string key = field.first.as<std::string>();
     std::vector<std::pair<std::string, std::string>> mapped;
-    if (readMapKeys(key, field.second, &mapped)) {
+    if (readMapKeys(key, field.second, false, &mapped)) {
       for (const auto& [name, text] : mapped) {
         std::string error;
         if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.second, error);
@@ -185,7 +185,7 @@ void readControllerValues(const YAML::Node& value, ScenarioStep* step) {
   for (const auto& field : value) {
     const std::string name = field.first.as<std::string>();
     std::vector<std::pair<std::string, std::string>> mapped;
-    if (readMapKeys(name, field.second, &mapped)) {
+    if (readMapKeys(name, field.second, true, &mapped)) {
       for (const auto& [key, expected] : mapped) {
         std::string error;
         if (!simctl::CTL_CheckExpected(key, expected, &error)) throw ParseError(field.second, error);

@@ -179,13 +179,27 @@ bool parsePhases(const std::string& text, uint8_t (*day)[2]) {
     size_t comma = s.find(',', at);
     if (comma == std::string::npos) comma = s.size();
     const std::string phase = s.substr(at, comma - at);
+    at = comma + 1;
+    if (phase.empty()) continue;  // a phase left empty before later ones
     const size_t dash = phase.find('-');
     if (dash == std::string::npos || !parseTime(phase.substr(0, dash), &day[k][0]) ||
         !parseTime(phase.substr(dash + 1), &day[k][1]) || day[k][0] >= kLastStep)
       return false;
-    at = comma + 1;
   }
   return true;
+}
+
+// Phases as the controller reports them: the empty ones left out.
+std::string phasesInUse(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t comma = text.find(',', at);
+    if (comma == std::string::npos) comma = text.size();
+    if (comma > at) out += (out.empty() ? "" : ",") + text.substr(at, comma - at);
+    at = comma + 1;
+  }
+  return out;
 }
 
 Reading flag(bool on) { return {on ? "on" : "off", true, on ? 1.0 : 0.0}; }
@@ -291,8 +305,8 @@ bool TP_CheckExpected(const std::string& name, const std::string& expected, std:
   return false;
 }
 
-bool TP_KeyFromFields(const std::vector<std::pair<std::string, std::string>>& fields, std::string* name,
-                      std::string* value, std::string* error) {
+bool TP_KeyFromFields(const std::vector<std::pair<std::string, std::string>>& fields, bool expected,
+                      std::string* name, std::string* value, std::string* error) {
   std::string circuit = "1", program, days;
   bool havePhases = false;
   for (const auto& [key, text] : fields) {
@@ -303,7 +317,7 @@ bool TP_KeyFromFields(const std::vector<std::pair<std::string, std::string>>& fi
     } else if (key == "day") {
       days = text;
     } else if (key == "phases") {
-      *value = withoutBlanks(text);
+      *value = expected ? phasesInUse(withoutBlanks(text)) : withoutBlanks(text);
       havePhases = true;
     } else {
       return *error = "time-program has no field '" + key + "' (circuit, program, day, phases)", false;

@@ -38,9 +38,12 @@ bool TP_Read(const PlantModel& model, const std::string& name, Reading* out);
 bool TP_SetCondition(PlantModel& model, const std::string& name, const std::string& value,
                      std::string* error);
 bool TP_CheckExpected(const std::string& name, const std::string& expected, std::string* error);
-// `fields` of a time-program map → the key's name and its phases.
-bool TP_KeyFromFields(const std::vector<std::pair<std::string, std::string>>& fields, std::string* name,
-                      std::string* value, std::string* error);
+// `fields` of a time-program map → the key's name and its phases. Phases
+// are "HH:MM-HH:MM" separated by commas; an empty item keeps its phase
+// empty when setting ("06:00-08:00,,17:00-22:00"), and an expected value
+// leaves empty phases out, as the reading does.
+bool TP_KeyFromFields(const std::vector<std::pair<std::string, std::string>>& fields, bool expected,
+                      std::string* name, std::string* value, std::string* error);
 std::string TP_Names();
 
 }  // namespace simctl
