@@ -38,11 +38,11 @@ BarPlace dayBarPlace(int y) { return {y + 16, y + 24, y + 32, y + 28, y + 36}; }
 constexpr int kPictureDy = 3;
 constexpr int kOnField = 25;
 constexpr int kOnFieldWidth = 58;
-constexpr int kDashWidth = 10;
+constexpr int kDashWidth = 8;
 constexpr int kOffFieldWidth = 59;
-constexpr int kSymbolGap = 1;
+constexpr int kSymbolGap = 0;
 constexpr int kSymbolWidth = 17;
-constexpr int kStateGap = 2;
+constexpr int kStateGap = 1;
 constexpr TextId kTextEmptyPhase = 0;
 
 const GUI_Bitmap* const kPhasePictures[kPhases] = {&SYM_Phase1_18, &SYM_Phase2_18, &SYM_Phase3_18,
