@@ -169,7 +169,9 @@ std::string withoutBlanks(const std::string& text) {
   return out;
 }
 
-// "06:00-08:00,17:00-22:00" → phases 1..n, the others empty.
+// "06:00-08:00,17:00-22:00" → phases 1..n, the others empty. The times are
+// taken as they are (a phase may end before it starts), so that scenarios
+// can see how the unit copes with a program it could not have entered.
 bool parsePhases(const std::string& text, uint8_t (*day)[2]) {
   for (int k = 0; k < kPhases; ++k) day[k][0] = day[k][1] = kEmpty;
   const std::string s = withoutBlanks(text);
@@ -183,7 +185,7 @@ bool parsePhases(const std::string& text, uint8_t (*day)[2]) {
     if (phase.empty()) continue;  // a phase left empty before later ones
     const size_t dash = phase.find('-');
     if (dash == std::string::npos || !parseTime(phase.substr(0, dash), &day[k][0]) ||
-        !parseTime(phase.substr(dash + 1), &day[k][1]) || day[k][0] >= kLastStep)
+        !parseTime(phase.substr(dash + 1), &day[k][1]))
       return false;
   }
   return true;
