@@ -130,6 +130,70 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
                  presses(kReady, economy),
                  after(kReady, 7),
                  {{"operating-program-hc1", "hot-water-only"}}});
+    // Time programs of heating, hot water and circulation, every screen.
+    const int left = kHardkeyLeft;
+    struct TimePrograms {
+      const char* name;
+      const char* caption;
+      std::initializer_list<int> keys;
+    };
+    const TimePrograms timePrograms[] = {
+        {"heating_time_groups",
+         "Heating time program: day groups",
+         {menu, ok, down, down, down, down, down, ok}},
+        {"heating_time_phases",
+         "Heating time program: phases",
+         {menu, ok, down, down, down, down, down, ok, ok}},
+        {"heating_time_switch_on",
+         "Heating time program: switch-on time",
+         {menu, ok, down, down, down, down, down, ok, ok, ok, up}},
+        {"heating_time_switch_off",
+         "Heating time program: switch-off time",
+         {menu, ok, down, down, down, down, down, ok, ok, ok, ok, left}},
+        {"heating_time_taken",
+         "Heating time program: phase taken over",
+         {menu, ok, down, down, down, down, down, ok, ok, ok, up, ok, ok}},
+        {"hot_water_time_choice",
+         "Hot-water time program: Automatik or Individuell",
+         {menu, down, ok, down, ok}},
+        {"hot_water_time_choice_taken",
+         "Hot-water time program: Automatik taken over",
+         {menu, down, ok, down, ok, up, ok}},
+        {"hot_water_time_groups", "Hot-water time program: day groups", {menu, down, ok, down, ok, ok}},
+        {"hot_water_time_phases", "Hot-water time program: phases", {menu, down, ok, down, ok, ok, down, ok}},
+        {"hot_water_time_switch_on",
+         "Hot-water time program: switch-on time",
+         {menu, down, ok, down, ok, ok, ok, ok, down}},
+        {"hot_water_time_switch_off",
+         "Hot-water time program: switch-off time",
+         {menu, down, ok, down, ok, ok, ok, ok, ok, up}},
+        {"hot_water_time_taken",
+         "Hot-water time program: phase taken over",
+         {menu, down, ok, down, ok, ok, ok, ok, ok, up, ok}},
+        {"circulation_time_choice",
+         "Circulation time program: Automatik or Individuell",
+         {menu, down, ok, down, down, ok}},
+        {"circulation_time_choice_taken",
+         "Circulation time program: Automatik taken over",
+         {menu, down, ok, down, down, ok, up, ok}},
+        {"circulation_time_groups",
+         "Circulation time program: day groups",
+         {menu, down, ok, down, down, ok, ok}},
+        {"circulation_time_phases",
+         "Circulation time program: phases",
+         {menu, down, ok, down, down, ok, ok, down, down, down, ok}},
+        {"circulation_time_switch_on",
+         "Circulation time program: switch-on time",
+         {menu, down, ok, down, down, ok, ok, ok, ok, up}},
+        {"circulation_time_switch_off",
+         "Circulation time program: switch-off time",
+         {menu, down, ok, down, down, ok, ok, ok, ok, ok, down}},
+        {"circulation_time_taken",
+         "Circulation time program: phase taken over",
+         {menu, down, ok, down, down, ok, ok, ok, ok, ok, down, ok}},
+    };
+    for (const TimePrograms& t : timePrograms)
+      s.push_back({t.name, t.caption, presses(kReady, t.keys), after(kReady, t.keys.size())});
     CatalogueScreen saver{"screen_saver", "Screen saver", {}, kReady + 1500};
     saver.steps.push_back({kReady, -1, 0, true});
     s.push_back(saver);

@@ -112,4 +112,11 @@ inline constexpr DatField FaultSuppress = DAT_Byte(B::Local, kLocalFaultSuppress
 inline constexpr DatField MaintenanceSuppress = DAT_Byte(B::Local, kLocalMaintenanceSuppress);
 inline constexpr DatField EventSuppress = DAT_Byte(B::Local, kLocalEventSuppress);
 
+// Time programs: bit 6 of the program word = hot-water program "Automatik",
+// bit 7 = circulation program "Automatik" (they follow the heating program);
+// configuration byte 24 bit 4 = one hot-water program shared by both circuits.
+inline constexpr DatField HotWaterAutomatic = DAT_Bit(B::CurrentCircuitRecord, 3, 6);
+inline constexpr DatField CirculationAutomatic = DAT_Bit(B::CurrentCircuitRecord, 3, 7);
+inline constexpr DatField HotWaterProgramsShared = DAT_Bit(B::Config, 24, 4);
+
 }  // namespace df

@@ -7,6 +7,7 @@
 
 #include "platform/key_port.h"
 #include "sim/controller/sim_controller.h"
+#include "sim/controller/time_programs.h"
 #include "sim/duration.h"
 
 namespace {
@@ -130,12 +131,46 @@ void readTextStep(const YAML::Node& value, ScenarioStep* step, bool withTimeout,
   }
 }
 
+// A key whose value is a map, `time-program: {circuit: 1, program: heating,
+// day: tue, phases: "06:00-22:00"}`, or a list of such maps: one name and
+// value per map.
+bool readMapKeys(const std::string& key, const YAML::Node& value, bool expected,
+                 std::vector<std::pair<std::string, std::string>>* out) {
+  if (key != "time-program") return false;
+  const auto readOne = [&](const YAML::Node& map) {
+    if (!map.IsMap())
+      throw ParseError(map, key + " takes a map such as {program: heating, day: mon, phases: \"\"}");
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const auto& field : map)
+      fields.emplace_back(field.first.as<std::string>(), scalarOf(field.second, "value"));
+    std::string name, text, error;
+    if (!simctl::TP_KeyFromFields(fields, expected, &name, &text, &error)) throw ParseError(map, error);
+    out->emplace_back(name, text);
+  };
+  if (value.IsSequence()) {
+    for (const auto& map : value) readOne(map);
+  } else {
+    readOne(value);
+  }
+  return true;
+}
+
 // `controller: {fault: on, circuits: 2}`
 void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
   if (!value.IsMap() || value.size() == 0)
     throw ParseError(value, "controller takes a map such as {fault: on}");
   for (const auto& field : value) {
-    const std::string name = field.first.as<std::string>();
+    const std::string key = field.first.as<std::string>();
+    std::vector<std::pair<std::string, std::string>> mapped;
+    if (readMapKeys(key, field.second, false, &mapped)) {
+      for (const auto& [name, text] : mapped) {
+        std::string error;
+        if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.second, error);
+        step->controllerFields.emplace_back(name, text);
+      }
+      continue;
+    }
+    const std::string name = key;
     const std::string text = scalarOf(field.second, "condition");
     std::string error;
     if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.first, error);
@@ -149,6 +184,15 @@ void readControllerValues(const YAML::Node& value, ScenarioStep* step) {
     throw ParseError(value, "expect-controller takes a map such as {room-setpoint-hc1: 21}");
   for (const auto& field : value) {
     const std::string name = field.first.as<std::string>();
+    std::vector<std::pair<std::string, std::string>> mapped;
+    if (readMapKeys(name, field.second, true, &mapped)) {
+      for (const auto& [key, expected] : mapped) {
+        std::string error;
+        if (!simctl::CTL_CheckExpected(key, expected, &error)) throw ParseError(field.second, error);
+        step->controllerFields.emplace_back(key, expected);
+      }
+      continue;
+    }
     if (!simctl::SimController::isReadable(name))
       throw ParseError(field.first, "unknown controller value '" + name + "' (use " +
                                         simctl::SimController::readableNames() + ")");

@@ -51,6 +51,23 @@ constexpr TextId kDateFieldLabels[] = {65};
 constexpr TextId kAnswers[] = {141, 184};
 constexpr TextId kModeStates[] = {76, 24};
 constexpr TextId kRefusals[] = {187};
+// Time programs: day-group lists, the Automatik choice, the phase screens.
+constexpr TextId kTimeProgramMarkedLines[] = {179, 178, 225, 30, 134};
+constexpr TextId kTimeProgramDayLines[] = {177, 68, 173, 72, 101, 224, 248};
+constexpr TextId kTimeProgramListTitles[] = {305, 302, 303};
+constexpr TextId kTimeProgramChoiceTitles[] = {302, 303};
+constexpr TextId kPhaseTitles[] = {126, 285, 308};
+constexpr TextId kDayGroupShortNames[] = {180, 175, 226, 174, 66, 167, 71, 99, 222, 234};
+constexpr TextId kPhaseStates[] = {191, 76, 0};
+constexpr TextId kNoTime[] = {2};
+// Phase title: the group's short name sits between the title and the label.
+constexpr uint8_t kPhaseTitleRoom = 36 + 62;
+// The indicator with a label as wide as "HK1".
+constexpr uint8_t kIndicatorRoomHK = 58;
+constexpr GUI_Rect kPhaseTitleMiddleRect{112, 0, 202, 26};
+// A phase line (x0 = 1): the switch-on time field and the state text.
+constexpr GUI_Rect kPhaseTimeRect{26, 0, 83, 23};
+constexpr GUI_Rect kPhaseStateRect{169, 0, 238, 23};
 
 template <std::size_t N>
 constexpr uint8_t countOf(const TextId (&)[N]) {
@@ -96,6 +113,20 @@ const TextFitArea kTextFitAreas[] = {
     {"answer box", kAnswerBoxRect, 0, FitFont::Large, kAnswers, countOf(kAnswers), false},
     {"mode state", kModeStateRect, 0, FitFont::Large, kModeStates, countOf(kModeStates), false},
     {"refusal", kRefusalRect, 0, FitFont::Large, kRefusals, countOf(kRefusals), true, true},
+    {"time program day-group or Automatik line with a marker", kFullListLineRect, kMarkerRoom,
+     FitFont::Normal, kTimeProgramMarkedLines, countOf(kTimeProgramMarkedLines), false},
+    {"time program single day line", kFullListLineRect, 0, FitFont::Normal, kTimeProgramDayLines,
+     countOf(kTimeProgramDayLines), false},
+    {"time program day-group title with the circuit label", kTitleRect, kCircuitLabelRoom, FitFont::Normal,
+     kTimeProgramListTitles, countOf(kTimeProgramListTitles), false},
+    {"time program Automatik title with the circuit indicator", kTitleRect, kIndicatorRoomHK, FitFont::Normal,
+     kTimeProgramChoiceTitles, countOf(kTimeProgramChoiceTitles), false},
+    {"phase screen title before the day group and the circuit label", kTitleRect, kPhaseTitleRoom,
+     FitFont::Normal, kPhaseTitles, countOf(kPhaseTitles), false},
+    {"phase screen day group in the title", kPhaseTitleMiddleRect, 0, FitFont::Normal, kDayGroupShortNames,
+     countOf(kDayGroupShortNames), false},
+    {"phase line state", kPhaseStateRect, 0, FitFont::Normal, kPhaseStates, countOf(kPhaseStates), false},
+    {"phase line time", kPhaseTimeRect, 0, FitFont::Normal, kNoTime, countOf(kNoTime), false},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

@@ -10,6 +10,7 @@
 #include "menus/framework/menu_states.h"
 #include "menus/heating/heating_states.h"
 #include "menus/holiday_party_economy/holiday_party_economy_states.h"
+#include "menus/time_programs/time_program_states.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool partyOn() { return DAT_Flag(df::PartyMode) != 0; }
 bool economyOn() { return DAT_Flag(df::EconomyMode) != 0; }
 bool holidaySet() { return DAT_HolidaySet(); }
 
-// Time programs and the heating curve come with their own screens.
+// The heating curve comes with its own screens.
 constexpr ListMenuLine kLines[] = {
     {.text = 210,
      .target = &BRT_RaumtemperaturTag,
@@ -53,7 +54,7 @@ constexpr ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 305,
-     .target = nullptr,
+     .target = &BHKS_HKSchaltuhr,
      .help = 45,
      .visible = nullptr,
      .okParameter = kInitFresh,

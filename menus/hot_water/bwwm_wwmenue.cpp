@@ -6,6 +6,7 @@
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
 #include "menus/hot_water/hot_water_states.h"
+#include "menus/time_programs/time_program_states.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr TextId kTitle = 285;
 
 bool circulation() { return DAT_Flag(df::CirculationPresent) != 0; }
 
-// The hot-water and circulation time programs come with their own screens.
 constexpr ListMenuLine kLines[] = {
     {.text = 289,
      .target = &BWW_Warmwasser,
@@ -22,13 +22,13 @@ constexpr ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 302,
-     .target = nullptr,
+     .target = &BWWS_WWSchaltuhr,
      .help = 64,
      .visible = &MF_HotWater,
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 303,
-     .target = nullptr,
+     .target = &BZPS_ZPSchaltuhr,
      .help = 65,
      .visible = &circulation,
      .okParameter = kInitFresh,

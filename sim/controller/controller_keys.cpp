@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "kernel/calendar.h"
+#include "sim/controller/time_programs.h"
 
 namespace simctl {
 
@@ -423,6 +424,7 @@ void appendNames(std::string& out, const Row (&rows)[N], bool withCircuits) {
 }  // namespace
 
 bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
+  if (TP_Handles(name)) return TP_Read(model, name, out);
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -449,6 +451,7 @@ bool CTL_Matches(const Reading& reading, const std::string& expected) {
 }
 
 bool CTL_CheckExpected(const std::string& name, const std::string& expected, std::string* error) {
+  if (TP_Handles(name)) return TP_CheckExpected(name, expected, error);
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -488,6 +491,7 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
 
 bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::string& value,
                       std::string* error) {
+  if (TP_Handles(name)) return TP_SetCondition(model, name, value, error);
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -527,7 +531,7 @@ std::string CTL_ReadableNames() {
   std::string names;
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
-  return names;
+  return names + ", " + TP_Names();
 }
 
 std::string CTL_ConditionNames() {
@@ -536,7 +540,7 @@ std::string CTL_ConditionNames() {
   appendNames(names, kFlagConditions, true);
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
-  return names;
+  return names + ", " + TP_Names();
 }
 
 }  // namespace simctl

@@ -5,6 +5,7 @@
 
 #include "data/data_fields.h"
 #include "data/data_image.h"
+#include "sim/controller/time_programs.h"
 
 namespace simctl {
 
@@ -56,13 +57,7 @@ void PlantModel::seedFromDataImage() {
     copyRecord(record, kRecordJob0Offset, circuit.job0);
     copyRecord(record, kRecordJob1Offset, circuit.job1);
     copyRecord(record, kRecordJob2Offset, circuit.job2);
-    for (int p = 0; p < 3; ++p)
-      for (int d = 0; d < 7; ++d)
-        for (int k = 0; k < 4; ++k)
-          for (int e = 0; e < 2; ++e)
-            circuit.times[p][d][k][e] = DAT_GetSwitchingTime(static_cast<uint8_t>(c), static_cast<uint8_t>(p),
-                                                             static_cast<uint8_t>(d), static_cast<uint8_t>(k),
-                                                             static_cast<uint8_t>(e));
+    TP_LoadStartPrograms(&circuit);
     const CircuitName* name = DAT_GetCircuitName(static_cast<uint8_t>(c + 1));
     circuit.name.clear();
     for (uint16_t unit : name->units) {

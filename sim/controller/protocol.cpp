@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sim/controller/time_programs.h"
+
 namespace simctl {
 
 namespace {
@@ -76,6 +78,7 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
   auto& job1 = model.circuits[c].job1;
   const uint8_t p4 = t[4];
   const uint8_t p5 = t[5];
+  if (TP_ApplyCommand(model, code, c, t)) return true;
   switch (code) {
     case 200:
       setProgram(model, c, place::kProgramOff);
