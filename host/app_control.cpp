@@ -17,7 +17,10 @@ AppControl::AppControl(Options options, HostLog& log, TraceSink& traces, QObject
   callbacks.trace = [this](const char* text) { traces_.write(text); };
   callbacks.log = [this](const std::string& text) { log_.log(text); };
   callbacks.messageBox = [this](const char* text, const char* title) { showFirmwareMessage(text, title); };
-  callbacks.panelRefreshed = [] { HOST_PublishPoolStatistics(); };
+  callbacks.panelRefreshed = [this] {
+    HOST_PublishPoolStatistics();
+    if (panelListener_) panelListener_();
+  };
   callbacks.applicationEnded = [this] {
     log_.log("\nApplication terminated.");
     if (!host_->stopRequested())
@@ -53,6 +56,19 @@ void AppControl::start() {
   stop();
   host_->start();
   if (controllerWanted_) connectController();
+}
+
+void AppControl::startFresh() {
+  stop();
+  controller_.reset();
+  start();
+}
+
+bool AppControl::setControllerCondition(const std::string& name, const std::string& value,
+                                        std::string* error) {
+  if (!controller_.condition(name, value, error)) return false;
+  log_.log("\nController: " + name + " " + value);
+  return true;
 }
 
 void AppControl::stop() {

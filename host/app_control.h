@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ class AppControl : public QObject {
   ~AppControl() override;
 
   void start();  // also the restart command
+  // A restart with the simulated controller back at its start data, as a
+  // headless run begins.
+  void startFresh();
   void stop();
   void pause();
   void resume();
@@ -47,6 +51,10 @@ class AppControl : public QObject {
   void setControllerConnected(bool connected);
   bool controllerConnected() const { return controllerWanted_; }
   const simctl::SimController& controller() const { return controller_; }
+  // A controller condition as a scenario's `controller:` step sets it.
+  bool setControllerCondition(const std::string& name, const std::string& value, std::string* error);
+  // Called on the application thread after every refresh of the panel.
+  void setPanelListener(std::function<void()> listener) { panelListener_ = std::move(listener); }
   RealTimeHost& host() { return *host_; }
 
  signals:
@@ -67,4 +75,6 @@ class AppControl : public QObject {
   simctl::SimController controller_;
   std::unique_ptr<simctl::ControllerThread> controllerThread_;
   bool controllerWanted_ = false;
+  // Set before the unit starts; read on the application thread.
+  std::function<void()> panelListener_;
 };

@@ -28,6 +28,9 @@ HostActions::HostActions(QObject* owner)
       simulationPanel(makeAction(owner, "&Simulation keys...")),
       controller(makeAction(owner, "Simulated &controller")),
       traceWindow(makeAction(owner, "&Trace...")),
+      record(makeAction(owner, "&Record scenario...\tF6", Qt::Key_F6)),
+      recordScreenshot(makeAction(owner, "Recording: screens&hot\tF7", Qt::Key_F7)),
+      controllerCondition(makeAction(owner, "Controller c&ondition...")),
       keyboardHelp(makeAction(owner, "&Keyboard...")) {
   for (int i = 0; i < SimSettings::kLayers; ++i) {
     layers[i] = makeAction(owner, QString("Layer &%1").arg(i));
@@ -39,6 +42,8 @@ HostActions::HostActions(QObject* owner)
     zoomGroup->addAction(zoom[i]);
   }
   controller->setCheckable(true);
+  record->setCheckable(true);
+  recordScreenshot->setEnabled(false);
   for (int i = 0; i < 3; ++i) {
     speed[i] = makeAction(owner, QString("Unit time &%1x").arg(kSpeeds[i]));
     speed[i]->setCheckable(true);
@@ -64,6 +69,11 @@ QMenu* HostActions::simulationMenu(QWidget* parent) const {
   auto* simulation = new QMenu("&Simulation", parent);
   simulation->addAction(restart);
   simulation->addAction(controller);
+  simulation->addAction(controllerCondition);
+  simulation->addSeparator();
+  simulation->addAction(record);
+  simulation->addAction(recordScreenshot);
+  simulation->addSeparator();
   simulation->addAction(simulationPanel);
   simulation->addSeparator();
   for (QAction* a : speed) simulation->addAction(a);
@@ -103,6 +113,6 @@ void HostActions::fillContextMenu(QMenu* menu) const {
 }
 
 void HostActions::addShortcutsTo(QWidget* window) const {
-  window->addActions({restart, pause, resume, exit, copy, saveScreenshot});
+  window->addActions({restart, pause, resume, exit, copy, saveScreenshot, record, recordScreenshot});
   for (QAction* a : zoom) window->addAction(a);
 }

@@ -32,6 +32,9 @@ struct HostActions {
   QAction* simulationPanel;
   QAction* controller;  // checkable: the simulated controller on the bus
   QAction* traceWindow;
+  QAction* record;               // checkable: recording a scenario
+  QAction* recordScreenshot;     // a screenshot step while recording
+  QAction* controllerCondition;  // set a condition of the simulated controller
   QAction* keyboardHelp;
 
   static constexpr int kSpeeds[3] = {1, 10, 60};

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -39,6 +40,8 @@ SimHost::SimHost(Config config, HostLog& log, QObject* parent)
       AppControl::Options{config_.singleInstance, config_.servicePort, config_.speed, config_.controller},
       log_, traces_);
   connect(app_.get(), &AppControl::applicationEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  recording_ = std::make_unique<DesktopRecording>(*app_, log_);
+  app_->setPanelListener([this] { recording_->panelRefreshed(); });
   actions_ = std::make_unique<HostActions>(this);
   contextMenu_ = std::make_unique<QMenu>();
   actions_->fillContextMenu(contextMenu_.get());
@@ -89,7 +92,7 @@ void SimHost::buildDeviceWindow(const DevicePictures& pictures) {
   const SimSettings& s = config_.settings;
   hardkeys_.scan(HOST_ToRgbImage(pictures.pressedKeys), s.transparentRgb);
   for (int n = 0; n < hardkeys_.count(); ++n)
-    hardkeys_.setCallback(n, [this](int number, bool pressed) { app_->setHardkey(number, pressed); });
+    hardkeys_.setCallback(n, [this](int number, bool pressed) { hostKey(number, pressed); });
   device_ = std::make_unique<DeviceWindow>(pictures, hardkeys_, 0xFF000000u | s.transparentRgb,
                                            *app_->host().panel(), QPoint(s.lcdX, s.lcdY));
   lcd_ = device_->lcd();
@@ -134,6 +137,9 @@ void SimHost::connectActions() {
   connect(a.simulationPanel, &QAction::triggered, this, &SimHost::showSimulationPanel);
   connect(a.traceWindow, &QAction::triggered, this, &SimHost::showTraceWindow);
   connect(a.keyboardHelp, &QAction::triggered, this, &SimHost::showKeyboardHelp);
+  connect(a.record, &QAction::toggled, this, &SimHost::toggleRecording);
+  connect(a.recordScreenshot, &QAction::triggered, this, &SimHost::takeRecordingScreenshot);
+  connect(a.controllerCondition, &QAction::triggered, this, &SimHost::askControllerCondition);
 }
 
 void SimHost::watchMenu(QMenu* menu) {
@@ -155,6 +161,55 @@ void SimHost::enableForMenu(bool menuOpen) {
 }
 
 void SimHost::restart() { app_->start(); }
+
+void SimHost::toggleRecording(bool on) {
+  if (on == recording()) return;
+  if (!on) {
+    stopRecording();
+    return;
+  }
+  const QString path =
+      QFileDialog::getSaveFileName(mainWindow(), "Record scenario", "recorded.yaml", "Scenarios (*.yaml)");
+  if (path.isEmpty()) {
+    actions_->record->setChecked(false);
+    return;
+  }
+  startRecording(path);
+}
+
+void SimHost::startRecording(const QString& scenarioPath) {
+  recording_->start(scenarioPath);
+  actions_->record->setChecked(true);
+  actions_->recordScreenshot->setEnabled(true);
+}
+
+void SimHost::stopRecording() {
+  recording_->stop();
+  actions_->record->setChecked(false);
+  actions_->recordScreenshot->setEnabled(false);
+}
+
+bool SimHost::setControllerCondition(const std::string& name, const std::string& value, std::string* error) {
+  if (!app_->setControllerCondition(name, value, error)) return false;
+  recording_->controllerCondition(name, value);
+  return true;
+}
+
+// "name: value", as a scenario's controller step writes it.
+void SimHost::askControllerCondition() {
+  bool ok = false;
+  const QString text = QInputDialog::getText(mainWindow(), "Controller condition",
+                                             "Condition of the simulated controller, as in a scenario\n"
+                                             "(e.g. fault: on, outdoor-temperature: -5, circuits: 2):",
+                                             QLineEdit::Normal, QString(), &ok);
+  if (!ok || text.trimmed().isEmpty()) return;
+  const qsizetype colon = text.indexOf(':');
+  std::string error = "write it as name: value";
+  if (colon > 0 && setControllerCondition(text.left(colon).trimmed().toStdString(),
+                                          text.mid(colon + 1).trimmed().toStdString(), &error))
+    return;
+  log_.error("Controller condition '" + text.toStdString() + "': " + error);
+}
 void SimHost::pause() { app_->pause(); }
 void SimHost::resume() { app_->resume(); }
 
@@ -215,7 +270,12 @@ void SimHost::deviceKey(int hardkey, bool pressed) {
     device_->refreshKeys();
     return;
   }
+  hostKey(hardkey, pressed);
+}
+
+void SimHost::hostKey(int hardkey, bool pressed) {
   app_->setHardkey(hardkey, pressed);
+  recording_->key(hardkey, pressed);
 }
 
 bool SimHost::eventFilter(QObject* watched, QEvent* event) {
@@ -317,7 +377,7 @@ void SimHost::showSimulationPanel() {
     simulationPanel_->setAttribute(Qt::WA_DeleteOnClose);
     simulationPanel_->setSpeed(app_->speed());
     connect(simulationPanel_, &SimulationPanel::hardkey, this,
-            [this](int n, bool pressed) { app_->setHardkey(n, pressed); });
+            [this](int n, bool pressed) { hostKey(n, pressed); });
     connect(simulationPanel_, &SimulationPanel::speedChosen, this, &SimHost::setSpeed);
     actions_->addShortcutsTo(simulationPanel_);
     const QRect main = mainWindow()->frameGeometry();

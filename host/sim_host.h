@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/app_control.h"
+#include "host/desktop_recording.h"
 #include "host/device_pictures.h"
 #include "host/hardkey_table.h"
 #include "host/host_actions.h"
@@ -66,6 +67,13 @@ class SimHost : public QObject {
   void deviceKey(int hardkey, bool pressed);
   // The LCD as shown, at the current zoom.
   QImage lcdPicture() const;
+  // Recording a scenario (the menu asks for the file).
+  void startRecording(const QString& scenarioPath);
+  void stopRecording();
+  bool recording() const { return recording_->active(); }
+  void takeRecordingScreenshot() { recording_->screenshot(); }
+  // A condition of the simulated controller, recorded while recording.
+  bool setControllerCondition(const std::string& name, const std::string& value, std::string* error);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +92,10 @@ class SimHost : public QObject {
   void showSimulationPanel();
   void showTraceWindow();
   void showKeyboardHelp();
+  void askControllerCondition();
+  void toggleRecording(bool on);
+  // Every device key the user presses, from any window.
+  void hostKey(int hardkey, bool pressed);
   void updateTitle();
   void popupContextMenu(const QPoint& globalPos);
   void showOrRaise(QWidget* window);
@@ -94,6 +106,7 @@ class SimHost : public QObject {
   std::unique_ptr<AppControl> app_;
   HardkeyTable hardkeys_;
   std::unique_ptr<HostActions> actions_;
+  std::unique_ptr<DesktopRecording> recording_;
   std::unique_ptr<QMenu> contextMenu_;
   std::unique_ptr<DeviceWindow> device_;
   std::unique_ptr<FrameWindow> frame_;

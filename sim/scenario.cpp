@@ -315,6 +315,12 @@ bool SIM_ParseKey(const std::string& name, uint8_t* hardkey) {
   return true;
 }
 
+std::string SIM_KeyName(uint8_t hardkey) {
+  for (const KeyName& k : kKeyNames)
+    if (k.hardkey == hardkey) return k.name;
+  return std::to_string(hardkey);
+}
+
 bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName, Scenario* scenario,
                        std::string* error) {
   scenario->file = fileName;

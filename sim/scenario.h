@@ -59,3 +59,5 @@ bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName,
                        std::string* error);
 // A key as a scenario names it ("ok", "menu+ok", "14") to its hardkey number.
 bool SIM_ParseKey(const std::string& name, uint8_t* hardkey);
+// The name a scenario uses for a hardkey ("ok", "menu+down", "14").
+std::string SIM_KeyName(uint8_t hardkey);

@@ -26,3 +26,8 @@ void SIM_SetStartLanguage(std::optional<int> language) {
   startLanguage = language.value_or(-1);
   APP_SetStartHook(language ? &applyStartLanguage : nullptr);
 }
+
+std::optional<int> SIM_StartLanguage() {
+  const int language = startLanguage;
+  return language < 0 ? std::nullopt : std::optional<int>(language);
+}

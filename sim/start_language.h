@@ -5,3 +5,4 @@
 #include <optional>
 
 void SIM_SetStartLanguage(std::optional<int> language);
+std::optional<int> SIM_StartLanguage();

@@ -15,6 +15,15 @@ void SimController::seedOnce() {
   pending_.clear();
 }
 
+void SimController::reset() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  model_ = PlantModel{};
+  seeded_ = false;
+  pending_.clear();
+  silent_ = false;
+  pendingAnswer_.clear();
+}
+
 void SimController::advanceClock(uint64_t nowMs) {
   if (nowMs > lastMs_) carryMs_ += nowMs - lastMs_;
   lastMs_ = nowMs;

@@ -35,6 +35,10 @@ class SimController {
   static constexpr uint32_t kStatusPeriodMs = 1000;  // status record
   static constexpr uint32_t kFirstFrameMs = 1500;    // after power-up
 
+  // Back to the start data, as a boiler fresh from the factory: it seeds
+  // itself again from the unit's next life. Only while no thread steps it.
+  void reset();
+
   // One bus action at unit time `nowMs`; returns the delay to the next.
   uint32_t step(uint64_t nowMs);
   // Schedules step() on the virtual-time host for as long as it runs.

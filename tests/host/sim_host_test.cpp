@@ -20,6 +20,8 @@
 #include "host/host_log.h"
 #include "host/pool_statistics.h"
 #include "platform/key_port.h"
+#include "sim/scenario.h"
+#include "sim/screen_text.h"
 
 namespace {
 
@@ -268,3 +270,42 @@ TEST_F(SimHostTest, TheSystemInformationShowsThePoolFiguresTheUnitPublished) {
 }
 
 }  // namespace
+
+TEST_F(SimHostTest, ARecordingRestartsTheUnitAndWritesKeysConditionsAndScreenshotsAsAScenario) {
+  build(false, true, true);
+  host_->setSpeed(60);
+  host_->restart();
+  std::string error;
+  ASSERT_TRUE(host_->setControllerCondition("room-setpoint", "25", &error)) << error;
+  EXPECT_FALSE(host_->setControllerCondition("fualt", "on", &error));
+
+  const QString path = QDir(dir_.path()).filePath("session.yaml");
+  host_->startRecording(path);
+  EXPECT_TRUE(host_->recording());
+  EXPECT_TRUE(host_->actions().record->isChecked());
+  EXPECT_TRUE(host_->actions().recordScreenshot->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return !screen_text::find(*host_->app().host().panel(), "Kesseltemperatur").empty(); },
+      kWaitMs));
+  host_->deviceKey(kHardkeyMenu, true);
+  QTest::qWait(20);
+  host_->deviceKey(kHardkeyMenu, false);
+  ASSERT_TRUE(host_->setControllerCondition("fault", "on", &error)) << error;
+  host_->takeRecordingScreenshot();
+  host_->actions().record->trigger();  // the menu entry stops it
+  EXPECT_FALSE(host_->recording());
+  EXPECT_FALSE(host_->actions().recordScreenshot->isEnabled());
+
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string yaml = file.readAll().toStdString();
+  for (const char* step : {"--controller", "  - expect-text: \"Kesseltemperatur\"",
+                           "  - hold: {key: menu, for: ", "  - controller: {\"fault\": \"on\"}",
+                           "  - take-screenshot: {compare-with: \"session-1.png\"}"})
+    EXPECT_NE(yaml.find(step), std::string::npos) << step << " in\n" << yaml;
+  // Conditions set before the recording are not in it: it starts from the start data.
+  EXPECT_EQ(yaml.find("room-setpoint"), std::string::npos) << yaml;
+  EXPECT_TRUE(QFile::exists(QDir(dir_.path()).filePath("session-1.png")));
+  Scenario parsed;
+  EXPECT_TRUE(SIM_ParseScenario(yaml, "session.yaml", &parsed, &error)) << error;
+}
