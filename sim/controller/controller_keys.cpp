@@ -107,10 +107,77 @@ constexpr ByteKey kByteKeys[] = {
      .scale = 1},
     {.name = "contrast", .perCircuit = false, .where = Where::Job2Short, .offset = 4, .scale = 1},
     {.name = "language", .perCircuit = false, .where = Where::Job2Short, .offset = 5, .scale = 1},
+    {.name = "brightness-operating", .perCircuit = false, .where = Where::Job1, .offset = 6, .scale = 1},
+    {.name = "brightness-screen-saver", .perCircuit = false, .where = Where::Job1, .offset = 5, .scale = 1},
+    {.name = "heating-curve-slope",
+     .perCircuit = true,
+     .where = Where::CircuitJob1,
+     .offset = place::kSlope,
+     .scale = 0.1},
 };
 
+// "2027-03-01 14:05"
+Reading clockReading(uint32_t seconds) {
+  DateTime d{};
+  CAL_SecondsToRecord(seconds, &d);
+  char text[24];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u", d.year, d.month, d.day, d.hour, d.minute);
+  return {text, false, 0};
+}
+
+bool parseClock(const std::string& v, uint32_t* seconds) {
+  unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0;
+  char end = 0;
+  if (std::sscanf(v.c_str(), "%4u-%2u-%2u %2u:%2u%c", &y, &mo, &d, &h, &mi, &end) != 5) return false;
+  if (y < 1970 || y > 2105 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59) return false;
+  DateTime record{static_cast<uint16_t>(y),
+                  static_cast<uint8_t>(mo),
+                  static_cast<uint8_t>(d),
+                  0,
+                  static_cast<uint8_t>(h),
+                  static_cast<uint8_t>(mi),
+                  0};
+  *seconds = CAL_RecordToSeconds(&record);
+  return true;
+}
+
+Reading utf8(const std::u16string& text) {
+  std::string out;
+  for (char16_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return {out, false, 0};
+}
+
+// The phases of the heating program when every day has the same ones
+// ("06:00-22:00", several separated by blanks), else "varies".
+Reading heatingPhases(const CircuitState& circuit) {
+  const auto& days = circuit.times[0];
+  for (const auto& day : days)
+    for (int k = 0; k < 4; ++k)
+      if (day[k][0] != days[0][k][0] || day[k][1] != days[0][k][1]) return word("varies");
+  std::string text;
+  for (const auto& period : days[0]) {
+    if (period[0] == 255 || period[1] == 255) continue;
+    char phase[16];
+    std::snprintf(phase, sizeof phase, "%02d:%02d-%02d:%02d", period[0] / 6, period[0] % 6 * 10,
+                  period[1] / 6, period[1] % 6 * 10);
+    text += (text.empty() ? "" : " ") + std::string(phase);
+  }
+  return {text.empty() ? "none" : text, false, 0};
+}
+
 // What a scenario may expect of a value.
-enum class Form { Number, Flag, Program, Date, Unit };
+enum class Form { Number, Flag, Program, Date, Unit, Clock, Text };
 
 // Values with a reading of their own form.
 struct ReadKey {
@@ -179,6 +246,28 @@ constexpr ReadKey kReadKeys[] = {
      .perCircuit = false,
      .form = Form::Number,
      .read = [](const PlantModel& m, int) { return number(m.commandsApplied); }},
+    {.name = "clock",
+     .perCircuit = false,
+     .form = Form::Clock,
+     .read = [](const PlantModel& m, int) { return clockReading(m.clock); }},
+    {.name = "clock-not-set",
+     .perCircuit = false,
+     .form = Form::Flag,
+     .read = [](const PlantModel& m,
+                int) { return flag((m.job15[place::kClockNotSetByte] & place::kClockNotSetBit) != 0); }},
+    {.name = "heating-curve-level",
+     .perCircuit = true,
+     .form = Form::Number,
+     .read = [](const PlantModel& m,
+                int c) { return number(static_cast<int8_t>(m.circuits[c].job1[place::kLevel])); }},
+    {.name = "circuit-name",
+     .perCircuit = true,
+     .form = Form::Text,
+     .read = [](const PlantModel& m, int c) { return utf8(m.circuits[c].name); }},
+    {.name = "heating-phases",
+     .perCircuit = true,
+     .form = Form::Text,
+     .read = [](const PlantModel& m, int c) { return heatingPhases(m.circuits[c]); }},
 };
 
 // ---------------------------------------------------------------------------
@@ -305,6 +394,31 @@ constexpr WordCondition kWordConditions[] = {
            present = static_cast<uint8_t>((present & ~0x0C) | (v == "2" ? 0x08 : 0));
            return true;
          }},
+    {.name = "clock",
+     .values = "a time YYYY-MM-DD HH:MM",
+     .perCircuit = false,
+     .apply = [](PlantModel& m, int, const std::string& v) { return parseClock(v, &m.clock); }},
+    {.name = "clock-not-set",
+     .values = "on or off",
+     .perCircuit = false,
+     .apply =
+         [](PlantModel& m, int, const std::string& v) {
+           bool on = false;
+           if (!parseOnOff(v, &on)) return false;
+           setBit(m.job15[place::kClockNotSetByte], place::kClockNotSetBit, on);
+           return true;
+         }},
+    {.name = "heating-curve-level",
+     .values = "a whole number -128..127",
+     .perCircuit = true,
+     .apply =
+         [](PlantModel& m, int c, const std::string& v) {
+           char* end = nullptr;
+           const long level = std::strtol(v.c_str(), &end, 10);
+           if (end == v.c_str() || *end != 0 || level < -128 || level > 127) return false;
+           m.circuits[c].job1[place::kLevel] = static_cast<uint8_t>(static_cast<int8_t>(level));
+           return true;
+         }},
     {.name = "unit",
      .values = "celsius or fahrenheit",
      .perCircuit = false,
@@ -424,6 +538,14 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
     }
     case Form::Unit:
       fits = expected == "celsius" || expected == "fahrenheit", wanted = "celsius or fahrenheit";
+      break;
+    case Form::Clock: {
+      uint32_t seconds = 0;
+      fits = parseClock(expected, &seconds), wanted = "a time YYYY-MM-DD HH:MM";
+      break;
+    }
+    case Form::Text:
+      fits = true;
       break;
   }
   if (!fits) *error = name + " is " + wanted + ", not '" + expected + "'";
