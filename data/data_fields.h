@@ -112,4 +112,9 @@ inline constexpr DatField FaultSuppress = DAT_Byte(B::Local, kLocalFaultSuppress
 inline constexpr DatField MaintenanceSuppress = DAT_Byte(B::Local, kLocalMaintenanceSuppress);
 inline constexpr DatField EventSuppress = DAT_Byte(B::Local, kLocalEventSuppress);
 
+// Heating curve of the current circuit (job 1): slope in tenths (2..35),
+// level in kelvin as a signed byte (-13..40).
+inline constexpr DatField HeatingCurveSlope = DAT_Byte(B::CurrentCircuitRecord, 6);
+inline constexpr DatField HeatingCurveLevel = DAT_Byte(B::CurrentCircuitRecord, 7);
+
 }  // namespace df

@@ -1,6 +1,7 @@
 // The heating menu of the main menu: everything of the active circuit.
 #include "data/data_fields.h"
 #include "gui/core/lcd.h"
+#include "menus/circuit_settings/circuit_settings_states.h"
 #include "menus/framework/menu_circuit.h"
 #include "menus/framework/menu_conditions.h"
 #include "menus/framework/menu_list_menu.h"
@@ -63,7 +64,7 @@ constexpr ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 115,
-     .target = nullptr,
+     .target = &BHKH_NeigungNiveauMenue,
      .help = 47,
      .visible = nullptr,
      .okParameter = kInitFresh,

@@ -18,7 +18,12 @@ constexpr TextId kTextLanguage = 255;
 constexpr TextId kTextLanguageCode = 393;
 
 // The circuit selection opens its target once it has it.
-// TEMP
+void chooseCircuitForName() {
+  AO_Post(AO_BED, SIG_MENU_INTERNAL_7, MEN_StateToken(&BBHK_BeschriftungDialog));
+}
+void chooseCircuitForReset() {
+  AO_Post(AO_BED, SIG_MENU_INTERNAL_7, MEN_StateToken(&BHKG_HKGrundeinstellung));
+}
 
 constexpr ListMenuLine kLines[] = {
     {.text = 273,
@@ -52,17 +57,17 @@ constexpr ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 119,
-     .target = nullptr,
+     .target = &BHKW_HKWahl,
      .help = 110,
      .visible = nullptr,
      .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+     .beforeOk = &chooseCircuitForName},
     {.text = 111,
-     .target = nullptr,
+     .target = &BHKW_HKWahl,
      .help = 111,
      .visible = nullptr,
      .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+     .beforeOk = &chooseCircuitForReset},
 };
 constexpr uint8_t kLanguageLine = 1;
 

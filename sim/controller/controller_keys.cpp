@@ -1,5 +1,6 @@
 #include "sim/controller/controller_keys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -339,6 +340,44 @@ constexpr InjectionCondition kInjections[] = {
     {"commissioning", &Injection::commissioning},
 };
 
+// UTF-8 of up to three bytes per character (the unit's names are 16 bits wide).
+bool decodeUtf8(const std::string& text, std::u16string* out) {
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<uint8_t>(text[i]);
+    const int length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    uint32_t c = length == 1 ? b : length == 2 ? b & 0x1F : b & 0x0F;
+    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
+    out->push_back(static_cast<char16_t>(c));
+    i += static_cast<size_t>(length);
+  }
+  return true;
+}
+
+// "06:00-08:00 16:00-22:00": up to four phases in 10-minute steps, written
+// into every day of a program.
+bool parsePhases(const std::string& text, uint8_t (&days)[7][4][2]) {
+  uint8_t phases[4][2];
+  std::fill(&phases[0][0], &phases[0][0] + 8, uint8_t{255});
+  int count = 0;
+  const char* p = text.c_str();
+  while (*p != 0) {
+    unsigned h1 = 0, m1 = 0, h2 = 0, m2 = 0;
+    int used = 0;
+    if (count == 4 || std::sscanf(p, " %2u:%2u-%2u:%2u%n", &h1, &m1, &h2, &m2, &used) != 4) return false;
+    if (h1 > 24 || h2 > 24 || m1 % 10 != 0 || m2 % 10 != 0 || m1 > 50 || m2 > 50) return false;
+    phases[count][0] = static_cast<uint8_t>(h1 * 6 + m1 / 10);
+    phases[count][1] = static_cast<uint8_t>(h2 * 6 + m2 / 10);
+    if (phases[count][0] > 144 || phases[count][1] > 144) return false;
+    ++count;
+    p += used;
+    while (*p == ' ') ++p;
+  }
+  for (auto& day : days)
+    for (int k = 0; k < 4; ++k) day[k][0] = phases[k][0], day[k][1] = phases[k][1];
+  return true;
+}
+
 // Conditions that take a word of their own.
 struct WordCondition {
   const char* name;
@@ -408,6 +447,22 @@ constexpr WordCondition kWordConditions[] = {
            setBit(m.job15[place::kClockNotSetByte], place::kClockNotSetBit, on);
            return true;
          }},
+    {.name = "circuit-name",
+     .values = "a name of at most 20 characters",
+     .perCircuit = true,
+     .apply =
+         [](PlantModel& m, int c, const std::string& v) {
+           std::u16string name;
+           if (!decodeUtf8(v, &name) || name.size() > 20) return false;
+           m.circuits[c].name = name;
+           m.circuits[c].nameLanguage = m.job2Short[5];
+           return true;
+         }},
+    {.name = "heating-phases",
+     .values = "up to four phases HH:MM-HH:MM separated by blanks, the same on every day",
+     .perCircuit = true,
+     .apply = [](PlantModel& m, int c,
+                 const std::string& v) { return parsePhases(v, m.circuits[c].times[0]); }},
     {.name = "heating-curve-level",
      .values = "a whole number -128..127",
      .perCircuit = true,
