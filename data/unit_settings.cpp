@@ -27,8 +27,14 @@ struct Level {
 
 // Index: Brightness.
 constexpr Level kLevels[] = {
-    {df::BrightnessValue1, kLocalBrightness1, PsByte::SaverBrightnessMin, PsByte::SaverBrightnessMax},
-    {df::BrightnessValue2, kLocalBrightness2, PsByte::OpBrightnessMin, PsByte::OpBrightnessMax},
+    {.received = df::BrightnessValue1,
+     .local = kLocalBrightness1,
+     .minimum = PsByte::SaverBrightnessMin,
+     .maximum = PsByte::SaverBrightnessMax},
+    {.received = df::BrightnessValue2,
+     .local = kLocalBrightness2,
+     .minimum = PsByte::OpBrightnessMin,
+     .maximum = PsByte::OpBrightnessMax},
 };
 
 const Level& levelOf(Brightness which) { return kLevels[static_cast<uint8_t>(which) & 1]; }

@@ -32,7 +32,12 @@ struct WheelRow {
   int16_t y0;
   int16_t y1;
 };
-constexpr WheelRow kWheel[] = {{2, 28, 46}, {1, 48, 67}, {-1, 91, 110}, {-2, 112, 131}};
+constexpr WheelRow kWheel[] = {
+    {.offset = 2, .y0 = 28, .y1 = 46},
+    {.offset = 1, .y0 = 48, .y1 = 67},
+    {.offset = -1, .y0 = 91, .y1 = 110},
+    {.offset = -2, .y0 = 112, .y1 = 131},
+};
 
 uint8_t Circuit;
 uint16_t Buffer[kNameLength];

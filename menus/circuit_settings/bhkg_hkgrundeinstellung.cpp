@@ -28,8 +28,10 @@ struct Command {
 // After the time program, in this order: holiday deleted, slope 1.4,
 // level 0 K, "Heizen und Warmwasser", 20 °C and 3 °C, party and economy off.
 constexpr Command kAfterProgram[] = {
-    {219, false, 0}, {210, true, 14}, {211, true, 0},  {202, false, 0},
-    {205, true, 20}, {206, true, 3},  {204, false, 0}, {221, false, 0},
+    {.code = 219, .withValue = false, .value = 0}, {.code = 210, .withValue = true, .value = 14},
+    {.code = 211, .withValue = true, .value = 0},  {.code = 202, .withValue = false, .value = 0},
+    {.code = 205, .withValue = true, .value = 20}, {.code = 206, .withValue = true, .value = 3},
+    {.code = 204, .withValue = false, .value = 0}, {.code = 221, .withValue = false, .value = 0},
 };
 
 // hours × 8 + tens of minutes; an unused time as 255.

@@ -37,10 +37,22 @@ struct CurveValue {
   StateHandler feedback;
 };
 
-const CurveValue kSlope{183, df::HeatingCurveSlope, kSlopeMinimum,        kSlopeMaximum, 210,
-                        61,  &BHKH_NeigungDialog,   &BHKH_FeedbackNeigung};
-const CurveValue kLevel{190, df::HeatingCurveLevel, kLevelMinimum,       kLevelMaximum, 211,
-                        62,  &BHKH_NiveauDialog,    &BHKH_FeedbackNiveau};
+const CurveValue kSlope{.label = 183,
+                        .field = df::HeatingCurveSlope,
+                        .minimum = kSlopeMinimum,
+                        .maximum = kSlopeMaximum,
+                        .command = 210,
+                        .help = 61,
+                        .dialog = &BHKH_NeigungDialog,
+                        .feedback = &BHKH_FeedbackNeigung};
+const CurveValue kLevel{.label = 190,
+                        .field = df::HeatingCurveLevel,
+                        .minimum = kLevelMinimum,
+                        .maximum = kLevelMaximum,
+                        .command = 211,
+                        .help = 62,
+                        .dialog = &BHKH_NiveauDialog,
+                        .feedback = &BHKH_FeedbackNiveau};
 
 int stored(const CurveValue& v) {
   const auto raw = static_cast<uint8_t>(DAT_Get(v.field));

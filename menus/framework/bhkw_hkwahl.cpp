@@ -34,9 +34,9 @@ struct TargetTitle {
   TextId title;
 };
 const TargetTitle kTargetTitles[] = {
-    {&BRT_RaumtemperaturTag, 210},
-    {&BBHK_BeschriftungDialog, 119},
-    {&BHKG_HKGrundeinstellung, 111},
+    {.target = &BRT_RaumtemperaturTag, .title = 210},
+    {.target = &BBHK_BeschriftungDialog, .title = 119},
+    {.target = &BHKG_HKGrundeinstellung, .title = 111},
 };
 
 void drawTitle() {
