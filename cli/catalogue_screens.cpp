@@ -23,6 +23,71 @@ std::vector<CatalogueStep> presses(uint64_t startMs, std::initializer_list<int> 
 
 uint64_t after(uint64_t startMs, size_t keys) { return startMs + keys * kGap + 500; }
 
+// Settings of the unit and of a heating circuit, reached through the main
+// menu ("Einstellungen" is its last line without service mode) and the
+// heating menu ("Heizkennlinie" its eighth line).
+void addSettingsScreens(std::vector<CatalogueScreen>& s) {
+  const int d = kHardkeyDown, u = kHardkeyUp, ok = kHardkeyOk, r = kHardkeyRight;
+  const std::vector<int> settings = {kHardkeyMenu, d, d, d, d, d, ok};
+  const std::vector<int> curve = {kHardkeyMenu, ok, d, d, d, d, d, d, d, ok};
+  struct Entry {
+    const char* name;
+    const char* description;
+    const std::vector<int>& from;
+    std::vector<int> keys;
+    std::vector<std::pair<std::string, std::string>> controller;
+  };
+  const Entry entries[] = {
+      {"settings_menu", "Settings menu", settings, {}, {}},
+      {"clock_list", "Time and date", settings, {ok}, {}},
+      {"clock_time", "Time dialog", settings, {ok, ok}, {}},
+      {"clock_time_changed", "Time dialog, changed", settings, {ok, ok, u}, {}},
+      {"clock_date", "Date dialog", settings, {ok, d, ok}, {}},
+      {"clock_feedback", "Time taken over", settings, {ok, ok, u, ok}, {}},
+      {"language_list", "Language list", settings, {d, ok}, {}},
+      {"language_feedback", "Language taken over", settings, {d, ok, ok}, {}},
+      {"contrast", "Contrast", settings, {d, d, ok}, {}},
+      {"contrast_changed", "Contrast, one step up", settings, {d, d, ok, u}, {}},
+      {"brightness_menu", "Brightness", settings, {d, d, d, ok}, {}},
+      {"brightness_operating", "Brightness while operating", settings, {d, d, d, ok, ok, u}, {}},
+      {"brightness_saver", "Brightness of the screen saver (dim)", settings, {d, d, d, ok, d, ok, d}, {}},
+      {"unit_list", "Temperature unit", settings, {d, d, d, d, ok}, {}},
+      {"unit_feedback", "Temperature unit taken over", settings, {d, d, d, d, ok, d, ok}, {}},
+      {"circuit_name_choice", "Circuit naming: circuit choice", settings, {d, d, d, d, d, ok}, {}},
+      {"circuit_name", "Circuit name", settings, {d, d, d, d, d, ok, ok}, {}},
+      {"circuit_name_changed",
+       "Circuit name, a character changed",
+       settings,
+       {d, d, d, d, d, ok, ok, u, r},
+       {}},
+      {"circuit_name_feedback", "Circuit name taken over", settings, {d, d, d, d, d, ok, ok, u, ok}, {}},
+      {"basic_setting", "Basic setting of a circuit", settings, {d, d, d, d, d, d, ok, ok}, {}},
+      {"basic_setting_yes", "Basic setting, Ja", settings, {d, d, d, d, d, d, ok, ok, u}, {}},
+      {"basic_setting_feedback", "Basic setting taken over", settings, {d, d, d, d, d, d, ok, ok, u, ok}, {}},
+      {"heating_curve_menu", "Heating curve", curve, {}, {}},
+      {"heating_curve_slope", "Heating curve: slope", curve, {ok, u}, {}},
+      {"heating_curve_slope_feedback", "Heating curve: slope taken over", curve, {ok, u, ok}, {}},
+      {"heating_curve_level", "Heating curve: level", curve, {d, ok, d}, {}},
+      {"heating_curve_level_feedback", "Heating curve: level taken over", curve, {d, ok, d, ok}, {}},
+      {"heating_curve_fahrenheit",
+       "Heating curve in degrees Fahrenheit",
+       curve,
+       {ok},
+       {{"unit", "fahrenheit"}}},
+  };
+  for (const Entry& e : entries) {
+    std::vector<int> keys = e.from;
+    keys.insert(keys.end(), e.keys.begin(), e.keys.end());
+    std::vector<CatalogueStep> steps;
+    uint64_t at = kReady;
+    for (int k : keys) {
+      steps.push_back(key(at, k));
+      at += kGap;
+    }
+    s.push_back({e.name, e.description, steps, after(kReady, keys.size()), e.controller});
+  }
+}
+
 }  // namespace
 
 const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
@@ -228,6 +293,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
                            presses(kReady, {menu}), kReady + 6000};
     queues.steps.push_back({kReady + kGap, ok, 4500, false});
     s.push_back(queues);
+    addSettingsScreens(s);
     return s;
   }();
   return screens;

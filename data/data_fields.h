@@ -118,5 +118,9 @@ inline constexpr DatField EventSuppress = DAT_Byte(B::Local, kLocalEventSuppress
 inline constexpr DatField HotWaterAutomatic = DAT_Bit(B::CurrentCircuitRecord, 3, 6);
 inline constexpr DatField CirculationAutomatic = DAT_Bit(B::CurrentCircuitRecord, 3, 7);
 inline constexpr DatField HotWaterProgramsShared = DAT_Bit(B::Config, 24, 4);
+// Heating curve of the current circuit (job 1): slope in tenths (2..35),
+// level in kelvin as a signed byte (-13..40).
+inline constexpr DatField HeatingCurveSlope = DAT_Byte(B::CurrentCircuitRecord, 6);
+inline constexpr DatField HeatingCurveLevel = DAT_Byte(B::CurrentCircuitRecord, 7);
 
 }  // namespace df

@@ -19,12 +19,25 @@ struct Level {
   uint8_t local;
   PsByte fallback;
   uint8_t selector;  // byte 4 of the brightness command
+  PsByte minimum;
+  PsByte maximum;
 };
 
 constexpr Level kLevels[] = {
-    {df::BrightnessValue2, kLocalBrightness2, PsByte::OpBrightness, 1},
-    {df::BrightnessValue1, kLocalBrightness1, PsByte::SaverBrightness, 0},
+    {df::BrightnessValue2, kLocalBrightness2, PsByte::OpBrightness, 1, PsByte::OpBrightnessMin,
+     PsByte::OpBrightnessMax},
+    {df::BrightnessValue1, kLocalBrightness1, PsByte::SaverBrightness, 0, PsByte::SaverBrightnessMin,
+     PsByte::SaverBrightnessMax},
 };
+
+// A level from the controller outside the limits of the parameter store
+// lights the panel at the nearest limit.
+uint8_t withinLimits(const Level& level, uint8_t value) {
+  const uint8_t low = PS_GetWithFallback(level.minimum);
+  const uint8_t high = PS_GetWithFallback(level.maximum);
+  if (high < low) return value;
+  return value < low ? low : value > high ? high : value;
+}
 
 void takeLevel(const Level& level) {
   uint8_t value = static_cast<uint8_t>(DAT_Get(level.received));
@@ -33,7 +46,7 @@ void takeLevel(const Level& level) {
     const uint8_t params[] = {level.selector, value};
     DIS_SendCommand(kCommandBrightness, params, sizeof params);
   }
-  DAT_Set(DAT_Byte(DatBlock::Local, level.local), value);
+  DAT_Set(DAT_Byte(DatBlock::Local, level.local), withinLimits(level, value));
 }
 
 void takeContrast() {

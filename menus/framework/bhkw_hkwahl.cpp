@@ -2,11 +2,13 @@
 // plant has one circuit.
 #include "data/dis_jobs.h"
 #include "gui/core/gui.h"
+#include "menus/circuit_settings/circuit_settings_states.h"
 #include "menus/framework/menu_conditions.h"
 #include "menus/framework/menu_list_menu.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/heating/heating_states.h"
 
 namespace {
 
@@ -26,7 +28,23 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
   Menu_DrawText(kTextLabels[line], *r, kAlignRight);
 }
 
-void drawTitle() { Menu_DrawTitle(kTextCircuitChoice); }
+// The title names what the chosen circuit is for.
+struct TargetTitle {
+  StateHandler target;
+  TextId title;
+};
+const TargetTitle kTargetTitles[] = {
+    {.target = &BRT_RaumtemperaturTag, .title = 210},
+    {.target = &BBHK_BeschriftungDialog, .title = 119},
+    {.target = &BHKG_HKGrundeinstellung, .title = 111},
+};
+
+void drawTitle() {
+  TextId title = kTextCircuitChoice;
+  for (const TargetTitle& t : kTargetTitles)
+    if (t.target == Target) title = t.title;
+  Menu_DrawTitle(title);
+}
 
 ListMenuMemory Memory;
 constexpr ListMenuDef kMenu{kLines, 2, {0, 239, 29, 24, 2, 2}, &drawTitle, &drawLine, &Memory, false,

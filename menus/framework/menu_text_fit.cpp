@@ -68,6 +68,18 @@ constexpr GUI_Rect kPhaseTitleMiddleRect{112, 0, 202, 26};
 // A phase line (x0 = 1): the switch-on time field and the state text.
 constexpr GUI_Rect kPhaseTimeRect{26, 0, 83, 23};
 constexpr GUI_Rect kPhaseStateRect{169, 0, 238, 23};
+// Settings: lists with a value or a marker at the right, the bar
+// dialogs' subtitles, the heating curve's lines and titles.
+constexpr TextId kSettingsLines[] = {273, 154, 128, 268, 119, 111, 32, 70};
+constexpr TextId kLanguageLine[] = {255};
+constexpr TextId kTimeLine[] = {272};
+constexpr TextId kDateLine[] = {65};
+constexpr TextId kLanguageNames[] = {394};
+constexpr TextId kUnitLines[] = {109, 110};
+constexpr TextId kBarSubtitles[] = {32, 70};
+constexpr TextId kCurveLines[] = {183, 190};
+constexpr TextId kCircuitSettingsTitles[] = {115, 111};
+constexpr TextId kBasicSettingQuestion[] = {111};
 
 template <std::size_t N>
 constexpr uint8_t countOf(const TextId (&)[N]) {
@@ -127,6 +139,28 @@ const TextFitArea kTextFitAreas[] = {
      countOf(kDayGroupShortNames), false},
     {"phase line state", kPhaseStateRect, 0, FitFont::Normal, kPhaseStates, countOf(kPhaseStates), false},
     {"phase line time", kPhaseTimeRect, 0, FitFont::Normal, kNoTime, countOf(kNoTime), false},
+    {"settings list line", kFullListLineRect, 0, FitFont::Normal, kSettingsLines, countOf(kSettingsLines),
+     false},
+    {"settings line with the language code", kFullListLineRect, kLanguageCodeRoom, FitFont::Normal,
+     kLanguageLine, countOf(kLanguageLine), false},
+    {"time line with the time", kFullListLineRect, kClockTimeRoom, FitFont::Normal, kTimeLine,
+     countOf(kTimeLine), false},
+    {"date line with the date", kFullListLineRect, kClockDateRoom, FitFont::Normal, kDateLine,
+     countOf(kDateLine), false},
+    {"language list line (own language)", kFullListLineRect, kCodeAndMarkerRoom, FitFont::Normal,
+     kLanguageNames, countOf(kLanguageNames), false},
+    {"temperature unit line", kFullListLineRect, kCodeAndMarkerRoom, FitFont::Normal, kUnitLines,
+     countOf(kUnitLines), false},
+    {"brightness subtitle", kQuestionLineRect, 0, FitFont::Normal, kBarSubtitles, countOf(kBarSubtitles),
+     false},
+    {"heating curve line with its value", kFullListLineRect, kCurveValueRoom, FitFont::Normal, kCurveLines,
+     countOf(kCurveLines), false},
+    {"heating curve dialog label", kCurveValueLineRect, kCurveValueRoom, FitFont::Normal, kCurveLines,
+     countOf(kCurveLines), false},
+    {"circuit settings title with the circuit label", kTitleRect, kCircuitLabelRoom, FitFont::Normal,
+     kCircuitSettingsTitles, countOf(kCircuitSettingsTitles), false},
+    {"basic setting question", kQuestionLineRect, 0, FitFont::Normal, kBasicSettingQuestion,
+     countOf(kBasicSettingQuestion), false},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

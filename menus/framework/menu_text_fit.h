@@ -55,6 +55,16 @@ inline constexpr uint8_t kMarkerRoom = 22;
 inline constexpr uint8_t kDateRoom = 92;
 inline constexpr uint8_t kDateFieldRoom = 130;
 
+// Room at the right of the settings lines: the language code; the time and
+// the date; a code or unit 30 pixels left of the end and the marker; the
+// slope or level of the heating curve, and the line under its chart.
+inline constexpr uint8_t kLanguageCodeRoom = 30;
+inline constexpr uint8_t kClockTimeRoom = 50;
+inline constexpr uint8_t kClockDateRoom = 124;
+inline constexpr uint8_t kCodeAndMarkerRoom = 60;
+inline constexpr uint8_t kCurveValueRoom = 54;
+inline constexpr GUI_Rect kCurveValueLineRect{0, 107, 239, 130};
+
 extern const TextFitArea kTextFitAreas[];
 extern const uint8_t kTextFitAreaCount;
 

@@ -2,6 +2,7 @@
 #include "data/data_fields.h"
 #include "data/holiday_dates.h"
 #include "gui/core/lcd.h"
+#include "menus/circuit_settings/circuit_settings_states.h"
 #include "menus/framework/menu_circuit.h"
 #include "menus/framework/menu_conditions.h"
 #include "menus/framework/menu_list_menu.h"
@@ -66,7 +67,7 @@ constexpr ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 115,
-     .target = nullptr,
+     .target = &BHKH_NeigungNiveauMenue,
      .help = 47,
      .visible = nullptr,
      .okParameter = kInitFresh,

@@ -7,6 +7,7 @@
 #include "menus/framework/menu_states.h"
 #include "menus/heating/heating_states.h"
 #include "menus/hot_water/hot_water_states.h"
+#include "menus/settings/settings_states.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr ListMenuLine kLines[] = {
     {126, &BHKM_HKMenue, 94, nullptr, kInitFresh, &selectDefaultCircuit},
     {285, &BWWM_WWMenue, 95, &MF_HotWater, kInitFresh, nullptr},
     {135, nullptr, 96, nullptr, kInitFresh, nullptr},       // extended information
-    {79, nullptr, 97, nullptr, kInitFresh, nullptr},        // settings
+    {79, &BEM_EinstellungenMenue, 97, nullptr, kInitFresh, nullptr},
     {227, nullptr, 98, &serviceMode, kInitFresh, nullptr},  // service menu
 };
 

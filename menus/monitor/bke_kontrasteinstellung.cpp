@@ -1,6 +1,7 @@
 // Outermost menu state: idle and service timers, contrast keys and the
 // choice between the start-up screens and a warm start.
 #include "data/data_image.h"
+#include "data/unit_settings.h"
 #include "gui/core/lcd.h"
 #include "kernel/active_object.h"
 #include "kernel/app.h"
@@ -45,17 +46,25 @@ StateResult BKE_Kontrasteinstellung(Hsm* me, const Event* e) {
       restartIdleTimers();
       return nullptr;
     case SIG_KEY8_PRESS:
-    case SIG_MENU_INTERNAL_94:
       applyContrast(LCD_ContrastUp());
       return nullptr;
     case SIG_KEY9_PRESS:
+      applyContrast(LCD_ContrastDown());
+      return nullptr;
+    // The contrast menu's steps and its OK are also sent to the controller.
+    case SIG_MENU_INTERNAL_94:
+      applyContrast(LCD_ContrastUp());
+      DAT_StoreContrast(static_cast<uint8_t>(LCD_GetContrast()));
+      return nullptr;
     case SIG_MENU_INTERNAL_95:
       applyContrast(LCD_ContrastDown());
+      DAT_StoreContrast(static_cast<uint8_t>(LCD_GetContrast()));
       return nullptr;
     case SIG_MENU_INTERNAL_97:
       LCD_SetContrast(static_cast<int>(e->par));
       LCD_Refresh();
       applyContrast(LCD_GetContrast());
+      DAT_StoreContrast(static_cast<uint8_t>(LCD_GetContrast()));
       return nullptr;
     case SIG_TIMER_B_TIMEOUT:
       HSM_Tran(me, &BKE_Kontrasteinstellung, &BGA_Grundanzeige, kInitFresh);

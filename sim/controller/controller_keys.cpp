@@ -1,5 +1,6 @@
 #include "sim/controller/controller_keys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -108,10 +109,77 @@ constexpr ByteKey kByteKeys[] = {
      .scale = 1},
     {.name = "contrast", .perCircuit = false, .where = Where::Job2Short, .offset = 4, .scale = 1},
     {.name = "language", .perCircuit = false, .where = Where::Job2Short, .offset = 5, .scale = 1},
+    {.name = "brightness-operating", .perCircuit = false, .where = Where::Job1, .offset = 6, .scale = 1},
+    {.name = "brightness-screen-saver", .perCircuit = false, .where = Where::Job1, .offset = 5, .scale = 1},
+    {.name = "heating-curve-slope",
+     .perCircuit = true,
+     .where = Where::CircuitJob1,
+     .offset = place::kSlope,
+     .scale = 0.1},
 };
 
+// "2027-03-01 14:05"
+Reading clockReading(uint32_t seconds) {
+  DateTime d{};
+  CAL_SecondsToRecord(seconds, &d);
+  char text[24];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u", d.year, d.month, d.day, d.hour, d.minute);
+  return {text, false, 0};
+}
+
+bool parseClock(const std::string& v, uint32_t* seconds) {
+  unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0;
+  char end = 0;
+  if (std::sscanf(v.c_str(), "%4u-%2u-%2u %2u:%2u%c", &y, &mo, &d, &h, &mi, &end) != 5) return false;
+  if (y < 1970 || y > 2105 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59) return false;
+  DateTime record{static_cast<uint16_t>(y),
+                  static_cast<uint8_t>(mo),
+                  static_cast<uint8_t>(d),
+                  0,
+                  static_cast<uint8_t>(h),
+                  static_cast<uint8_t>(mi),
+                  0};
+  *seconds = CAL_RecordToSeconds(&record);
+  return true;
+}
+
+Reading utf8(const std::u16string& text) {
+  std::string out;
+  for (char16_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return {out, false, 0};
+}
+
+// The phases of the heating program when every day has the same ones
+// ("06:00-22:00", several separated by blanks), else "varies".
+Reading heatingPhases(const CircuitState& circuit) {
+  const auto& days = circuit.times[0];
+  for (const auto& day : days)
+    for (int k = 0; k < 4; ++k)
+      if (day[k][0] != days[0][k][0] || day[k][1] != days[0][k][1]) return word("varies");
+  std::string text;
+  for (const auto& period : days[0]) {
+    if (period[0] == 255 || period[1] == 255) continue;
+    char phase[16];
+    std::snprintf(phase, sizeof phase, "%02d:%02d-%02d:%02d", period[0] / 6, period[0] % 6 * 10,
+                  period[1] / 6, period[1] % 6 * 10);
+    text += (text.empty() ? "" : " ") + std::string(phase);
+  }
+  return {text.empty() ? "none" : text, false, 0};
+}
+
 // What a scenario may expect of a value.
-enum class Form { Number, Flag, Program, Date, Unit };
+enum class Form { Number, Flag, Program, Date, Unit, Clock, Text };
 
 // Values with a reading of their own form.
 struct ReadKey {
@@ -180,6 +248,28 @@ constexpr ReadKey kReadKeys[] = {
      .perCircuit = false,
      .form = Form::Number,
      .read = [](const PlantModel& m, int) { return number(m.commandsApplied); }},
+    {.name = "clock",
+     .perCircuit = false,
+     .form = Form::Clock,
+     .read = [](const PlantModel& m, int) { return clockReading(m.clock); }},
+    {.name = "clock-not-set",
+     .perCircuit = false,
+     .form = Form::Flag,
+     .read = [](const PlantModel& m,
+                int) { return flag((m.job15[place::kClockNotSetByte] & place::kClockNotSetBit) != 0); }},
+    {.name = "heating-curve-level",
+     .perCircuit = true,
+     .form = Form::Number,
+     .read = [](const PlantModel& m,
+                int c) { return number(static_cast<int8_t>(m.circuits[c].job1[place::kLevel])); }},
+    {.name = "circuit-name",
+     .perCircuit = true,
+     .form = Form::Text,
+     .read = [](const PlantModel& m, int c) { return utf8(m.circuits[c].name); }},
+    {.name = "heating-phases",
+     .perCircuit = true,
+     .form = Form::Text,
+     .read = [](const PlantModel& m, int c) { return heatingPhases(m.circuits[c]); }},
 };
 
 // ---------------------------------------------------------------------------
@@ -275,6 +365,44 @@ bool setHolidayDay(PlantModel& m, int c, int offset, const std::string& value, u
   return true;
 }
 
+// UTF-8 of up to three bytes per character (the unit's names are 16 bits wide).
+bool decodeUtf8(const std::string& text, std::u16string* out) {
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<uint8_t>(text[i]);
+    const int length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    uint32_t c = length == 1 ? b : length == 2 ? b & 0x1F : b & 0x0F;
+    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
+    out->push_back(static_cast<char16_t>(c));
+    i += static_cast<size_t>(length);
+  }
+  return true;
+}
+
+// "06:00-08:00 16:00-22:00": up to four phases in 10-minute steps, written
+// into every day of a program.
+bool parsePhases(const std::string& text, uint8_t (&days)[7][4][2]) {
+  uint8_t phases[4][2];
+  std::fill(&phases[0][0], &phases[0][0] + 8, uint8_t{255});
+  int count = 0;
+  const char* p = text.c_str();
+  while (*p != 0) {
+    unsigned h1 = 0, m1 = 0, h2 = 0, m2 = 0;
+    int used = 0;
+    if (count == 4 || std::sscanf(p, " %2u:%2u-%2u:%2u%n", &h1, &m1, &h2, &m2, &used) != 4) return false;
+    if (h1 > 24 || h2 > 24 || m1 % 10 != 0 || m2 % 10 != 0 || m1 > 50 || m2 > 50) return false;
+    phases[count][0] = static_cast<uint8_t>(h1 * 6 + m1 / 10);
+    phases[count][1] = static_cast<uint8_t>(h2 * 6 + m2 / 10);
+    if (phases[count][0] > 144 || phases[count][1] > 144) return false;
+    ++count;
+    p += used;
+    while (*p == ' ') ++p;
+  }
+  for (auto& day : days)
+    for (int k = 0; k < 4; ++k) day[k][0] = phases[k][0], day[k][1] = phases[k][1];
+  return true;
+}
+
 // Conditions that take a word of their own.
 struct WordCondition {
   const char* name;
@@ -328,6 +456,47 @@ constexpr WordCondition kWordConditions[] = {
            if (v != "1" && v != "2") return false;
            uint8_t& present = m.config[place::kCircuitsPresent];
            present = static_cast<uint8_t>((present & ~0x0C) | (v == "2" ? 0x08 : 0));
+           return true;
+         }},
+    {.name = "clock",
+     .values = "a time YYYY-MM-DD HH:MM",
+     .perCircuit = false,
+     .apply = [](PlantModel& m, int, const std::string& v) { return parseClock(v, &m.clock); }},
+    {.name = "clock-not-set",
+     .values = "on or off",
+     .perCircuit = false,
+     .apply =
+         [](PlantModel& m, int, const std::string& v) {
+           bool on = false;
+           if (!parseOnOff(v, &on)) return false;
+           setBit(m.job15[place::kClockNotSetByte], place::kClockNotSetBit, on);
+           return true;
+         }},
+    {.name = "circuit-name",
+     .values = "a name of at most 20 characters",
+     .perCircuit = true,
+     .apply =
+         [](PlantModel& m, int c, const std::string& v) {
+           std::u16string name;
+           if (!decodeUtf8(v, &name) || name.size() > 20) return false;
+           m.circuits[c].name = name;
+           m.circuits[c].nameLanguage = m.job2Short[5];
+           return true;
+         }},
+    {.name = "heating-phases",
+     .values = "up to four phases HH:MM-HH:MM separated by blanks, the same on every day",
+     .perCircuit = true,
+     .apply = [](PlantModel& m, int c,
+                 const std::string& v) { return parsePhases(v, m.circuits[c].times[0]); }},
+    {.name = "heating-curve-level",
+     .values = "a whole number -128..127",
+     .perCircuit = true,
+     .apply =
+         [](PlantModel& m, int c, const std::string& v) {
+           char* end = nullptr;
+           const long level = std::strtol(v.c_str(), &end, 10);
+           if (end == v.c_str() || *end != 0 || level < -128 || level > 127) return false;
+           m.circuits[c].job1[place::kLevel] = static_cast<uint8_t>(static_cast<int8_t>(level));
            return true;
          }},
     {.name = "unit",
@@ -483,6 +652,14 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
     }
     case Form::Unit:
       fits = expected == "celsius" || expected == "fahrenheit", wanted = "celsius or fahrenheit";
+      break;
+    case Form::Clock: {
+      uint32_t seconds = 0;
+      fits = parseClock(expected, &seconds), wanted = "a time YYYY-MM-DD HH:MM";
+      break;
+    }
+    case Form::Text:
+      fits = true;
       break;
   }
   if (!fits) *error = name + " is " + wanted + ", not '" + expected + "'";

@@ -122,6 +122,14 @@ void PlantModel::setEconomyMode(int circuit, bool on) {
   c.modeStartedNormal = timeProgramNormal(circuit);
 }
 
+void PlantModel::resetHeatingProgram(int circuit) {
+  for (auto& day : circuits[circuit].times[0]) {
+    for (auto& period : day) period[0] = period[1] = 255;
+    day[0][0] = place::kBasicHeatingOn;
+    day[0][1] = place::kBasicHeatingOff;
+  }
+}
+
 namespace {
 
 // Party and economy mode last until the time program next switches; a

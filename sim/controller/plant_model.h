@@ -63,6 +63,21 @@ constexpr int kHotWaterStorage = 14;
 constexpr int kCircuitsPresent = 23;
 // Job 2 short block: bit 0 of byte 0 = degrees Fahrenheit.
 constexpr int kUnitFlags = 0;
+// Command 247: the temperature unit.
+constexpr uint8_t kUnitCelsius = 11;
+constexpr uint8_t kUnitFahrenheit = 12;
+// Job 15: the clock has not been set since the controller lost it.
+constexpr int kClockNotSetByte = 0;
+constexpr uint8_t kClockNotSetBit = 0x80;
+// Heating curve: slope in tenths, level in kelvin.
+constexpr uint8_t kSlopeMinimum = 2;
+constexpr uint8_t kSlopeMaximum = 35;
+constexpr int kLevelMinimum = -13;
+constexpr int kLevelMaximum = 40;
+// The heating time program of the basic setting: one phase on every day,
+// in 10-minute steps.
+constexpr uint8_t kBasicHeatingOn = 36;    // 06:00
+constexpr uint8_t kBasicHeatingOff = 132;  // 22:00
 }  // namespace place
 
 struct CircuitState {
@@ -135,6 +150,8 @@ struct PlantModel {
   // Party or economy mode on, the other one off (exclusive).
   void setPartyMode(int circuit, bool on);
   void setEconomyMode(int circuit, bool on);
+  // The heating time program of the basic setting for `circuit` (0..1).
+  void resetHeatingProgram(int circuit);
   // The 20-byte status record with the injected indications.
   Bytes statusRecord() const;
 };

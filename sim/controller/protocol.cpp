@@ -107,14 +107,16 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
           clampByte(p4, model.job1[place::kHotWaterMinimum], model.job1[place::kHotWaterMaximum]);
       break;
     case 210:
-      job1[place::kSlope] = p4;
+      job1[place::kSlope] = clampByte(p4, place::kSlopeMinimum, place::kSlopeMaximum);
       break;
     case 211:
-      job1[place::kLevel] = p4;
+      job1[place::kLevel] = static_cast<uint8_t>(
+          std::clamp<int>(static_cast<int8_t>(p4), place::kLevelMinimum, place::kLevelMaximum));
       break;
     case 212:
     case 213:
       model.clock = readLong(t, 4);
+      model.job15[place::kClockNotSetByte] &= static_cast<uint8_t>(~place::kClockNotSetBit);
       break;
     case 217:
       PL_WriteLong(&job1[place::kHolidayDeparture], readLong(t, 4));
@@ -142,6 +144,14 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
       break;
     case 252:
       model.job1[p4 == 1 ? 6 : 5] = p5;
+      break;
+    case 229:
+      if (p4 == 1) model.resetHeatingProgram(c);
+      break;
+    case 247:
+      if (p4 == place::kUnitCelsius || p4 == place::kUnitFahrenheit)
+        model.job2Short[place::kUnitFlags] = static_cast<uint8_t>((model.job2Short[place::kUnitFlags] & ~1) |
+                                                                  (p4 == place::kUnitFahrenheit ? 1 : 0));
       break;
     default:
       return false;
