@@ -141,7 +141,7 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
       model.job1[p4 == 1 ? 6 : 5] = p5;
       break;
     default:
-      return false;
+      return INFO_ApplyCommand(model, code, p4);
   }
   return true;
 }
