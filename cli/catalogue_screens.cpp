@@ -1,5 +1,6 @@
 #include "cli/catalogue_screens.h"
 
+#include "cli/catalogue_information.h"
 #include "platform/key_port.h"
 
 namespace {
@@ -96,6 +97,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
       service.steps.push_back(step);
     service.snapshotMs = after(kReady + 5000, 5);
     s.push_back(service);
+    CLI_AddInformationScreens(s);
     return s;
   }();
   return screens;

@@ -55,6 +55,13 @@ constexpr DemoValue kValues[] = {
     {df::ForCircuit(df::RecordExternalRoomSet, 2), 19},
     {df::ForCircuit(df::RecordFlowTemperature, 2), 80},
     {df::ForCircuit(df::RecordReturnTemperature, 2), 64},
+    // The controller's short-query values (job 15).
+    {DAT_Long(DatBlock::Job15, 24), 0x1A07C3},
+    {DAT_Long(DatBlock::Job15, 28), 0xB4010C2A},
+    {DAT_Long(DatBlock::Job15, 32), 0x5E00D27F},
+    {DAT_Long(DatBlock::Job15, 36), 0x31571288},
+    {DAT_Long(DatBlock::Job15, 40), 0x0B05A3E7},
+    {DAT_Long(DatBlock::Job15, 44), 0x00C4A906},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "menus/framework/menu_states.h"
 #include "menus/information/info_format.h"
 #include "menus/information/info_solar_chart.h"
+#include "menus/information/info_text_fit.h"
 #include "menus/information/information_states.h"
 
 namespace {
@@ -27,7 +28,6 @@ constexpr Signal kJob24Answer = 195;
 
 constexpr GUI_Rect kChartRect{0, 28, 239, 106};
 constexpr GUI_Rect kScaleRect{0, 36, 35, 80};
-constexpr GUI_Rect kUnitRect{0, 107, 42, 130};
 constexpr GUI_Rect kRowRect{42, 107, 234, 130};
 
 uint8_t Selected;  // days before today
@@ -61,7 +61,8 @@ void drawBar(const SolarChartDays& d, uint8_t k) {
   } else {
     hatch(bar.x0, bar.top, bar.x1, kSolarChartBottom);
   }
-  const GUI_Rect label{static_cast<int16_t>(bar.x0 - 2), 84, static_cast<int16_t>(bar.x1 + 2), 103};
+  const GUI_Rect label{static_cast<int16_t>(bar.x0 - 4), kSolarWeekdayRect.y0,
+                       static_cast<int16_t>(bar.x1 + 5), kSolarWeekdayRect.y1};
   Menu_DrawText(Info_WeekdayText(dayOf(k).weekday), label, kAlignCentred);
 }
 
@@ -91,7 +92,7 @@ void drawChart() {
 
 void drawRow() {
   GUI_ClearArea(0, kRowRect.y0, 239, kRowRect.y1);
-  Menu_DrawText(kTextKWh, kUnitRect, kAlignCentred);
+  Menu_DrawText(kTextKWh, kSolarUnitRect, kAlignCentred);
   char text[32];
   const GUI_Rect inner{static_cast<int16_t>(kRowRect.x0 + 1), kRowRect.y0,
                        static_cast<int16_t>(kRowRect.x1 - 1), kRowRect.y1};
