@@ -4,6 +4,8 @@
 // controller to reset its counter.
 #include "data/dis_write.h"
 #include "data/info_fields.h"
+#include "gui/core/lcd.h"
+#include "kernel/active_object.h"
 #include "menus/framework/menu_query.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
@@ -218,6 +220,39 @@ QueryDef ExpertDialog{.drawTitle = &drawTitle,
                       .feedback = &BEID_Feedback,
                       .afterFeedback = nullptr};
 
+// The extended information keeps its long idle time-out in its dialogs too.
+void expertFlag(const Event* e, bool expert) {
+  if (!expert) return;
+  if (e->sig == SIG_ENTRY) AO_Post(AO_BED, SIG_MENU_INTERNAL_145, 0);
+  if (e->sig == SIG_EXIT) AO_Post(AO_BED, SIG_MENU_INTERNAL_146, 0);
+}
+
+bool togglesAnswer(Signal sig) {
+  return sig == SIG_KEY0_PRESS || sig == SIG_KEY2_PRESS || sig == SIG_KEY5_PRESS || sig == SIG_KEY6_PRESS;
+}
+
+// The shared yes/no query; a changed answer asks to go on with OK.
+StateResult question(Hsm* me, const Event* e, const QueryDef* def, bool expert) {
+  expertFlag(e, expert);
+  if (!Query_Question(me, e, def)) return &BMM_Menuemonitor;
+  if (togglesAnswer(e->sig)) {
+    Menu_ShowHint(kHintContinueOk);
+    Menu_FlushHint();
+  }
+  return nullptr;
+}
+
+// The feedback shows the answer without its frame.
+StateResult feedback(Hsm* me, const Event* e, const QueryDef* def, bool expert) {
+  expertFlag(e, expert);
+  if (!Query_Feedback(me, e, def)) return &BMM_Menuemonitor;
+  if (e->sig == SIG_INIT) {
+    Query_DrawAnswerBox(Query_Answer(), false);
+    LCD_RefreshArea(&kAnswerBox);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 StateResult BGZ_GrundstellungZaehlerMenue(Hsm* me, const Event* e) {
@@ -228,12 +263,12 @@ StateResult BGZ_GrundstellungZaehlerMenue(Hsm* me, const Event* e) {
 StateResult BGZ_LoeschenDialog(Hsm* me, const Event* e) {
   HSM_TraceState("BGZ_LoeschenDialog", e->sig);
   ServiceDialog.question = chosen(kService, ServiceMemory).question;
-  return Query_Question(me, e, &ServiceDialog) ? nullptr : &BMM_Menuemonitor;
+  return question(me, e, &ServiceDialog, false);
 }
 
 StateResult BGZ_Feedback(Hsm* me, const Event* e) {
   HSM_TraceState("BGZ_Feedback", e->sig);
-  return Query_Feedback(me, e, &ServiceDialog) ? nullptr : &BMM_Menuemonitor;
+  return feedback(me, e, &ServiceDialog, false);
 }
 
 StateResult BEID_ExpertInfoDatenResetMenue(Hsm* me, const Event* e) {
@@ -244,10 +279,10 @@ StateResult BEID_ExpertInfoDatenResetMenue(Hsm* me, const Event* e) {
 StateResult BEID_LoeschenDialog(Hsm* me, const Event* e) {
   HSM_TraceState("BEID_LoeschenDialog", e->sig);
   ExpertDialog.question = chosen(kExpert, ExpertMemory).question;
-  return Query_Question(me, e, &ExpertDialog) ? nullptr : &BMM_Menuemonitor;
+  return question(me, e, &ExpertDialog, true);
 }
 
 StateResult BEID_Feedback(Hsm* me, const Event* e) {
   HSM_TraceState("BEID_Feedback", e->sig);
-  return Query_Feedback(me, e, &ExpertDialog) ? nullptr : &BMM_Menuemonitor;
+  return feedback(me, e, &ExpertDialog, true);
 }
