@@ -31,7 +31,7 @@ constexpr InfoListDef kList{.title = 67,
                             .show = nullptr,
                             .help = 0,
                             .circuit = 0,
-                            .flags = kInfoDiagnosis | kInfoSideKeysOpen | kInfoReenterOnTick,
+                            .flags = kInfoDiagnosis | kInfoReenterOnTick,
                             .memory = &Memory};
 
 StateHandler serviceMenu() {

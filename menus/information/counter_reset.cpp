@@ -194,7 +194,7 @@ constexpr InfoListDef kExpertList{.title = kTitle,
                                   .show = nullptr,
                                   .help = kHelpReset,
                                   .circuit = 0,
-                                  .flags = kInfoExpert,
+                                  .flags = kInfoExpert | kInfoSideKeysOpen,
                                   .memory = &ExpertMemory};
 
 // The row the dialog asks about: the list's cursor, kept at its exit.

@@ -87,7 +87,7 @@ constexpr InfoListDef kLists[4] = {
      .show = &BDA1_DiagnoseShowMenue,
      .help = kHelpCircuit1,
      .circuit = 1,
-     .flags = kInfoSideKeysOpen | kInfoDiagnosis,
+     .flags = kInfoDiagnosis,
      .memory = &Memory[2]},
     {.title = 117,
      .rows = kRows,
@@ -97,7 +97,7 @@ constexpr InfoListDef kLists[4] = {
      .show = &BDA2_DiagnoseShowMenue,
      .help = kHelpCircuit2,
      .circuit = 2,
-     .flags = kInfoSideKeysOpen | kInfoDiagnosis,
+     .flags = kInfoDiagnosis,
      .memory = &Memory[3]},
 };
 

@@ -78,7 +78,7 @@ constexpr InfoListDef kLists[2] = {
      .show = &BDAA_DiagnoseShowMenue,
      .help = kHelpGeneral,
      .circuit = 0,
-     .flags = kInfoDiagnosis | kInfoSideKeysOpen,
+     .flags = kInfoDiagnosis,
      .memory = &Memory[1]},
 };
 

@@ -65,7 +65,7 @@ struct InfoGroup {
 
 enum InfoListFlags : uint8_t {
   kInfoExpert = 1,         // keeps the long idle time-out while shown
-  kInfoSideKeysOpen = 2,   // left and right open rows like OK
+  kInfoSideKeysOpen = 2,   // left and right open rows like OK (information trees)
   kInfoReenterOnTick = 4,  // the periodic refresh re-enters the list
   kInfoNoCursor = 8,       // rows are no targets: no cursor bar
   kInfoDiagnosis = 16,     // a list of the diagnosis

@@ -69,7 +69,7 @@ constexpr InfoRow kSolarRows[] = {
 };
 
 constexpr uint8_t kExpert = kInfoExpert | kInfoSideKeysOpen;
-constexpr uint8_t kDiagnosis = kInfoDiagnosis | kInfoSideKeysOpen;
+constexpr uint8_t kDiagnosis = kInfoDiagnosis;
 
 ListMenuMemory Memory[4];
 constexpr InfoListDef kLists[4] = {

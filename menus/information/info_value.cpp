@@ -199,7 +199,7 @@ void Info_DrawRow(const InfoRow& row, uint8_t circuit, const GUI_Rect& r) {
     Info_DrawDayBarHook(circuit, row.value.field.byte, r);
     return;
   }
-  char text[64];
+  char text[96];  // a circuit name of 20 characters and its label
   TXT_GetText(row.labelFor != nullptr ? row.labelFor() : row.label, text, sizeof text);
   if (row.group != nullptr && row.group->circuit != 0 && MF_CircuitCount() >= 2) {
     const size_t n = std::strlen(text);
