@@ -87,7 +87,8 @@ void drawChart() {
   GUI_DrawTextInRect(text, &kScaleRect, GUI_TA_RIGHT);
   GUI_DrawTextInRect("0", &kScaleRect, GUI_TA_RIGHT | GUI_TA_BOTTOM);
   for (uint8_t k = 0; k < df::kSolarYieldDays; ++k) drawBar(d, k);
-  if (Selected == 0) drawBlinkLine(BlinkShown);
+  // Today's line blinks while today is selected and stays shown otherwise.
+  drawBlinkLine(Selected != 0 || BlinkShown);
 }
 
 void drawRow() {
