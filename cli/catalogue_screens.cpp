@@ -1,5 +1,6 @@
 #include "cli/catalogue_screens.h"
 
+#include "cli/catalogue_information.h"
 #include "platform/key_port.h"
 
 namespace {
@@ -294,6 +295,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
     queues.steps.push_back({kReady + kGap, ok, 4500, false});
     s.push_back(queues);
     addSettingsScreens(s);
+    CLI_AddInformationScreens(s);
     return s;
   }();
   return screens;

@@ -4,6 +4,7 @@
 
 #include "data/data_fields.h"
 #include "data/data_image.h"
+#include "data/info_demo_data.h"
 #include "platform/host_services.h"
 
 namespace {
@@ -118,5 +119,6 @@ void DAT_LoadDemoData() {
   loadName(1, kName1);
   loadName(2, kName2);
   DAT_Set(df::ControllerClock, hostLocalSeconds());
+  DAT_LoadInfoDemoData();
   DAT_SelectCircuit(1);
 }

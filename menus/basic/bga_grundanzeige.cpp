@@ -12,6 +12,7 @@
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
 #include "menus/hot_water/hot_water_states.h"
+#include "menus/information/information_states.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ constexpr ListMenuLine kLines[] = {
     {291, nullptr, 19, &MF_MaintenanceDue, kInitFresh, nullptr},  // maintenance dialog
     {126, &BEE_Endbenutzermenue, 20, &notLocked, kInitFresh, &selectDefaultCircuit},
     {285, &BWW_Warmwasser, 21, &hotWaterLine, kInitFresh, nullptr},
-    {237, nullptr, 22, &solarLine, kInitFresh, nullptr},  // solar energy
-    {135, nullptr, 23, &notLocked, kInitFresh, nullptr},  // information
+    {237, &BSE_Solarenergie, 22, &solarLine, kInitFresh, nullptr},
+    {135, &BIM_InformationMenue, 23, &notLocked, kInitFresh, nullptr},
     {201, nullptr, 24, nullptr, kInitFresh, nullptr},     // chimney-sweep test
     {129, &BHA_Hilfeanzeige, 17, nullptr, kHelpKeyOverview, nullptr},
 };

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "menus/information/info_text_fit.h"
+
 namespace {
 
 // Hint line.
@@ -161,6 +163,30 @@ const TextFitArea kTextFitAreas[] = {
      kCircuitSettingsTitles, countOf(kCircuitSettingsTitles), false},
     {"basic setting question", kQuestionLineRect, 0, FitFont::Normal, kBasicSettingQuestion,
      countOf(kBasicSettingQuestion), false},
+    {"information row with a value", kFullListLineRect, kInfoValueRoom, FitFont::Normal, kInfoValueLabels,
+     countOf(kInfoValueLabels), false},
+    {"information row with a short value", kFullListLineRect, kInfoShortValueRoom, FitFont::Normal,
+     kInfoShortValueLabels, countOf(kInfoShortValueLabels), false},
+    {"information row with the mixer", kFullListLineRect, kInfoMixerRoom, FitFont::Normal, kInfoMixerLabels,
+     countOf(kInfoMixerLabels), false},
+    {"information row with the time", kFullListLineRect, kInfoTimeRoom, FitFont::Normal, kInfoTimeLabels,
+     countOf(kInfoTimeLabels), false},
+    {"information row with the date", kFullListLineRect, kInfoDateRoom, FitFont::Normal, kInfoDateLabels,
+     countOf(kInfoDateLabels), false},
+    {"information group row", kFullListLineRect, kInfoArrowRoom, FitFont::Normal, kInfoGroupLabels,
+     countOf(kInfoGroupLabels), false},
+    {"information row of its own", kFullListLineRect, 0, FitFont::Normal, kInfoFullRows,
+     countOf(kInfoFullRows), false},
+    {"information value", kInfoValueRect, 0, FitFont::Normal, kInfoValues, countOf(kInfoValues), false},
+    {"information mixer state", kInfoMixerRect, 0, FitFont::Normal, kInfoMixerValues,
+     countOf(kInfoMixerValues), false},
+    {"information title", kTitleRect, 0, FitFont::Normal, kInfoTitles, countOf(kInfoTitles), false},
+    {"information title with the circuit label", kTitleRect, kCircuitLabelRoom, FitFont::Normal,
+     kInfoCircuitTitles, countOf(kInfoCircuitTitles), false},
+    {"reset question", kQuestionLineRect, 0, FitFont::Normal, kInfoQuestions, countOf(kInfoQuestions), false},
+    {"solar chart weekday", kSolarWeekdayRect, 0, FitFont::Normal, kSolarWeekdays, countOf(kSolarWeekdays),
+     false},
+    {"solar chart unit", kSolarUnitRect, 0, FitFont::Normal, kSolarUnit, countOf(kSolarUnit), false},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

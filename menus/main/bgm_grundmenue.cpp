@@ -8,6 +8,7 @@
 #include "menus/heating/heating_states.h"
 #include "menus/hot_water/hot_water_states.h"
 #include "menus/settings/settings_states.h"
+#include "menus/information/information_states.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ constexpr ListMenuLine kLines[] = {
     {291, nullptr, 93, &MF_MaintenanceDue, kInitFresh, nullptr},      // maintenance dialog
     {126, &BHKM_HKMenue, 94, nullptr, kInitFresh, &selectDefaultCircuit},
     {285, &BWWM_WWMenue, 95, &MF_HotWater, kInitFresh, nullptr},
-    {135, nullptr, 96, nullptr, kInitFresh, nullptr},       // extended information
+    {135, &BEIM_ExpertInfoMenue, 96, nullptr, kInitFresh, nullptr},
     {79, &BEM_EinstellungenMenue, 97, nullptr, kInitFresh, nullptr},
-    {227, nullptr, 98, &serviceMode, kInitFresh, nullptr},  // service menu
+    {227, &BDM_DiagnoseMenue, 98, &serviceMode, kInitFresh, nullptr},  // until the service menu exists
 };
 
 constexpr MenuPicture kIcons[] = {MenuPicture::IconFault,       MenuPicture::IconMaintenance,

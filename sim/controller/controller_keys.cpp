@@ -235,7 +235,7 @@ constexpr ReadKey kReadKeys[] = {
      .perCircuit = false,
      .form = Form::Number,
      .read = [](const PlantModel& m,
-                int) { return number(static_cast<int8_t>(m.job0[place::kOutdoorTemperature])); }},
+                int) { return number(static_cast<int8_t>(m.job0[place::kOutdoorTemperature]) / 2.0); }},
     {.name = "burner",
      .perCircuit = false,
      .form = Form::Flag,
@@ -607,7 +607,7 @@ bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
     *out = key->read(model, circuit < 0 ? 0 : circuit);
     return true;
   }
-  return false;
+  return INFO_Read(model, name, out);
 }
 
 bool CTL_Matches(const Reading& reading, const std::string& expected) {
@@ -700,6 +700,7 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
       *byteAt(model, c->where, i, c->offset) = static_cast<uint8_t>(std::lround(number / c->scale));
     return true;
   }
+  if (bool ok = false; INFO_SetCondition(model, name, value, error, &ok)) return ok;
   *error = "unknown controller condition '" + name + "' (use silent, " + CTL_ConditionNames() + ")";
   return false;
 }
@@ -708,7 +709,7 @@ std::string CTL_ReadableNames() {
   std::string names;
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
-  return names + ", " + TP_Names();
+  return names + ", " + TP_Names() + ", " + INFO_ReadableNames();
 }
 
 std::string CTL_ConditionNames() {
@@ -717,7 +718,7 @@ std::string CTL_ConditionNames() {
   appendNames(names, kFlagConditions, true);
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
-  return names + ", " + TP_Names();
+  return names + ", " + TP_Names() + ", " + INFO_ConditionNames();
 }
 
 }  // namespace simctl

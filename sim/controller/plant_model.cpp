@@ -162,7 +162,7 @@ void PlantModel::advance(uint32_t seconds) {
   const double dayFraction = (clock % 86400) / 86400.0;
   // Coldest at 5 o'clock, warmest at 17 o'clock.
   const double outdoor = 4.0 + 6.0 * std::sin(2 * kPi * (dayFraction - 11.0 / 24.0));
-  job0[place::kOutdoorTemperature] = static_cast<uint8_t>(static_cast<int8_t>(std::lround(outdoor)));
+  job0[place::kOutdoorTemperature] = static_cast<uint8_t>(static_cast<int8_t>(std::lround(outdoor * 2)));
 
   bool heatDemand = false;
   double flowTarget = 0;
@@ -214,6 +214,7 @@ void PlantModel::advance(uint32_t seconds) {
   job0[place::kBurnerOn] = burner ? 1 : 0;
   job0[place::kModulation] =
       burner ? static_cast<uint8_t>(std::clamp(flowTarget - boiler + 40, 20.0, 100.0)) : 0;
+  INFO_Advance(*this, seconds, outdoor, flowTarget);
   setBit(job15, 1, 5, injection.commissioning);
   setBit(job15, 13, 6, injection.filling);
   setBit(job15, 13, 5, injection.venting);

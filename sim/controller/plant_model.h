@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/controller/info_plant.h"
+
 namespace simctl {
 
 using Bytes = std::vector<uint8_t>;
@@ -34,7 +36,7 @@ constexpr int kBoilerTemperature = 2;
 constexpr int kFlowTemperature = 3;
 constexpr int kHotWaterSetpoint = 4;  // half degrees, mirrors the set-point of job 1
 constexpr int kHotWaterTemperature = 5;
-constexpr int kOutdoorTemperature = 6;  // whole degrees, signed
+constexpr int kOutdoorTemperature = 6;  // half degrees, signed
 constexpr int kBurnerOn = 12;
 constexpr int kModulation = 13;  // percent
 // Circuit part of job 0 (3 bytes).
@@ -136,6 +138,8 @@ struct PlantModel {
   double rooms[kCircuits] = {21, 19};
   bool burner = false;
   bool hotWaterCharging = false;
+  // Counters and solar plant of the information lists.
+  InfoPlant info;
 
   // Starts from the demonstration data set the unit holds right now.
   void seedFromDataImage();

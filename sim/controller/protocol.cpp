@@ -154,7 +154,7 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
                                                                   (p4 == place::kUnitFahrenheit ? 1 : 0));
       break;
     default:
-      return false;
+      return INFO_ApplyCommand(model, code, p4);
   }
   return true;
 }

@@ -1,0 +1,51 @@
+// The diagnosis of the service menu.
+#include "menus/framework/menu_state.h"
+#include "menus/framework/menu_states.h"
+#include "menus/information/info_conditions.h"
+#include "menus/information/info_list.h"
+#include "menus/information/info_topics.h"
+#include "menus/information/information_states.h"
+
+// The service menu comes with the service functions; until it is part of
+// the unit, Back leads to the main menu.
+StateResult BSVM_Servicemenue(Hsm* me, const Event* e) __attribute__((weak));
+
+namespace {
+
+constexpr InfoRow kRows[] = {
+    {.label = 15, .target = &BDAA_DiagnoseAllgemeinMenue, .help = kHelpGeneral},
+    {.label = 116, .visible = &IC_Circuit1, .target = &BDA1_DiagnoseHeizkreis1Menue, .help = kHelpCircuit1},
+    {.label = 117, .visible = &IC_Circuit2, .target = &BDA2_DiagnoseHeizkreis2Menue, .help = kHelpCircuit2},
+    {.label = 285, .visible = &IC_HotWater, .target = &BDAW_DiagnoseWarmwasserMenue, .help = kHelpHotWater},
+    {.label = 235, .visible = &IC_Solar, .target = &BDAS_DiagnoseSolarMenue, .help = kHelpSolar},
+    {.label = 155, .target = &BDAK_DiagnoseKurzabfrageMenue},
+    {.label = 64, .target = &BGZ_GrundstellungZaehlerMenue, .help = kHelpReset},
+};
+
+ListMenuMemory Memory;
+constexpr InfoListDef kList{.title = 67,
+                            .rows = kRows,
+                            .count = Info_Count(kRows),
+                            .self = &BDM_DiagnoseMenue,
+                            .back = &BGM_Grundmenue,
+                            .show = nullptr,
+                            .help = 0,
+                            .circuit = 0,
+                            .flags = kInfoDiagnosis | kInfoReenterOnTick,
+                            .memory = &Memory};
+
+StateHandler serviceMenu() {
+  StateHandler service = &BSVM_Servicemenue;
+  return service != nullptr ? service : kList.back;
+}
+
+}  // namespace
+
+StateResult BDM_DiagnoseMenue(Hsm* me, const Event* e) {
+  HSM_TraceState("BDM_DiagnoseMenue", e->sig);
+  if (e->sig == SIG_KEY3_PRESS) {
+    HSM_Tran(me, &BKE_Kontrasteinstellung, serviceMenu(), kInitReturn);
+    return nullptr;
+  }
+  return InfoList_Handle(me, e, &kList);
+}
