@@ -130,13 +130,22 @@ void readTextStep(const YAML::Node& value, ScenarioStep* step, bool withTimeout,
   }
 }
 
+// Conditions with a structure (a fault record, a list of them) travel as
+// YAML text in flow style.
+std::string conditionText(const YAML::Node& node) {
+  if (node.IsScalar()) return node.Scalar();
+  YAML::Emitter out;
+  out << YAML::Flow << node;
+  return out.c_str();
+}
+
 // `controller: {fault: on, circuits: 2}`
 void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
   if (!value.IsMap() || value.size() == 0)
     throw ParseError(value, "controller takes a map such as {fault: on}");
   for (const auto& field : value) {
     const std::string name = field.first.as<std::string>();
-    const std::string text = scalarOf(field.second, "condition");
+    const std::string text = conditionText(field.second);
     std::string error;
     if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.first, error);
     step->controllerFields.emplace_back(name, text);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "kernel/calendar.h"
+#include "sim/controller/message_keys.h"
 
 namespace simctl {
 
@@ -237,8 +238,6 @@ struct InjectionCondition {
 };
 
 constexpr InjectionCondition kInjections[] = {
-    {"fault", &Injection::fault},
-    {"maintenance", &Injection::maintenance},
     {"daily-restart", &Injection::dailyRestart},
     {"reset-request", &Injection::resetRequest},
     {"lockout", &Injection::lockout},
@@ -367,6 +366,7 @@ void appendNames(std::string& out, const Row (&rows)[N], bool withCircuits) {
 }  // namespace
 
 bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
+  if (MSG_Read(model, name, out)) return true;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -393,6 +393,9 @@ bool CTL_Matches(const Reading& reading, const std::string& expected) {
 }
 
 bool CTL_CheckExpected(const std::string& name, const std::string& expected, std::string* error) {
+  bool message = false;
+  const bool messageFits = MSG_CheckExpected(name, expected, error, &message);
+  if (message) return messageFits;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -432,6 +435,9 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
 
 bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::string& value,
                       std::string* error) {
+  bool message = false;
+  const bool messageSet = MSG_SetCondition(model, name, value, error, &message);
+  if (message) return messageSet;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -471,6 +477,7 @@ std::string CTL_ReadableNames() {
   std::string names;
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
+  names += ", " + MSG_ReadableNames();
   return names;
 }
 
@@ -480,6 +487,7 @@ std::string CTL_ConditionNames() {
   appendNames(names, kFlagConditions, true);
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
+  names += ", " + MSG_ConditionNames();
   return names;
 }
 

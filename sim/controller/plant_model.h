@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/controller/message_model.h"
+
 namespace simctl {
 
 using Bytes = std::vector<uint8_t>;
@@ -111,6 +113,7 @@ struct PlantModel {
   Bytes historyB = Bytes(110);
   CircuitState circuits[kCircuits];
   Injection injection;
+  MessageModel messages;
   uint32_t clock = 0;  // local seconds since 1970
   uint8_t lastResetReason = 0;
   uint32_t commandsApplied = 0;

@@ -131,17 +131,11 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
       model.job2Short[4] = p5;
       model.job2Short[5] = t[6];
       break;
-    case 239:
-      std::fill(model.historyB.begin(), model.historyB.end(), 0);
-      break;
-    case 242:
-      model.injection.maintenance = false;
-      break;
     case 252:
       model.job1[p4 == 1 ? 6 : 5] = p5;
       break;
     default:
-      return false;
+      return MSG_ApplyCommand(model, code, &t[4]);
   }
   return true;
 }

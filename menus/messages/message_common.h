@@ -1,0 +1,26 @@
+// What the message screens and dialogs share: leaving to a recorded state,
+// the dialog title, and the screens of other modules they lead to.
+#pragma once
+
+#include <cstdint>
+
+#include "gui/core/text.h"
+#include "kernel/hsm.h"
+
+constexpr TextId kTextFault = 259;
+constexpr TextId kTextMaintenance = 291;
+constexpr TextId kTextFaultHistory = 94;
+
+// Goes to `target` (the basic display when none was recorded) through the
+// outer menu state, so that the menu monitor records the state left.
+void MSG_Leave(Hsm* me, StateHandler target, uint32_t par);
+// Clears the screen and draws a dialog title with its rule.
+void MSG_DrawDialogTitle(TextId title);
+// A help request opens `topic` in the help display.
+void MSG_OpenHelp(Hsm* me, uint32_t topic);
+
+// Screens of other menu modules; until a module is part of the build its
+// screen is missing and the way to it is taken to the basic display instead.
+StateHandler MSG_ClockDialog();
+StateHandler MSG_CommissioningMenu();
+StateHandler MSG_ServiceMenu();
