@@ -87,7 +87,7 @@ constexpr MessageQuery kDeleteQuery{.title = kTextFaultHistory,
 
 void drawDeleted() {
   MSG_DrawDialogTitle(kTextFaultHistory);
-  Menu_DrawLargeWrapped(kTextListDeleted, kContentRect);
+  MSG_DrawMessageText(kTextListDeleted, kContentRect, true);
   Menu_ShowHint(kHintContinueOk);
   Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
   LCD_Refresh();

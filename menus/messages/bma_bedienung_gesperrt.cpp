@@ -16,7 +16,7 @@ StateHandler ReturnState;
 
 void draw() {
   GUI_ClearScreen();
-  Menu_DrawLargeWrapped(kTextOperationLocked, kContentRect);
+  MSG_DrawMessageText(kTextOperationLocked, kContentRect, true);
   Menu_ShowHint(kHintBackWith);
   Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
   LCD_Refresh();

@@ -148,11 +148,7 @@ bool handleKeys(Hsm* me, const Event* e, const MessageScreen& screen) {
 
 void drawStatic(const MessageScreen& screen) {
   GUI_ClearScreen();
-  if (screen.large) {
-    Menu_DrawLargeWrapped(screen.text, kMessageRect);
-  } else {
-    GUI_DrawTextWrapped(TXT_Text(screen.text), &kMessageRect, kAlignCentred, GUI_WRAPMODE_WORD);
-  }
+  MSG_DrawMessageText(screen.text, kMessageRect, screen.large);
   Menu_ShowHint(screen.hint);
   LCD_Refresh();
 }

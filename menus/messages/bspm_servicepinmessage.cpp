@@ -24,7 +24,7 @@ void show() {
   MSG_DrawDialogTitle(kTextServiceMessage);
   if (networkModuleReady()) {
     DIS_SendCommand(kServicePinCommand, nullptr, 0);
-    Menu_DrawLargeWrapped(kTextNetworkModule, kContentRect);
+    MSG_DrawMessageText(kTextNetworkModule, kContentRect, true);
   }
   Menu_ShowHint(kHintPleaseWait);
   Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);

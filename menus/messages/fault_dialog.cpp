@@ -91,7 +91,7 @@ StateResult FD_None(Hsm* me, const Event* e, const FaultDialog& d) {
       return nullptr;
     case SIG_INIT:
       MSG_DrawDialogTitle(d.title);
-      Menu_DrawLargeWrapped(kTextNoFault, kNoFaultRect);
+      MSG_DrawMessageText(kTextNoFault, kNoFaultRect, true);
       Menu_ShowHint(kHintContinueOk);
       Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
       LCD_Refresh();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "gui/core/gui_types.h"
 #include "gui/core/text.h"
 #include "kernel/hsm.h"
 
@@ -16,6 +17,9 @@ constexpr TextId kTextFaultHistory = 94;
 void MSG_Leave(Hsm* me, StateHandler target, uint32_t par);
 // Clears the screen and draws a dialog title with its rule.
 void MSG_DrawDialogTitle(TextId title);
+// A message text centred in `r`, broken at "\n" and between words: in the
+// big font when every word fits its width, else in the normal font.
+void MSG_DrawMessageText(TextId text, const GUI_Rect& r, bool large);
 // A help request opens `topic` in the help display.
 void MSG_OpenHelp(Hsm* me, uint32_t topic);
 
