@@ -23,6 +23,73 @@ std::vector<CatalogueStep> presses(uint64_t startMs, std::initializer_list<int> 
 
 uint64_t after(uint64_t startMs, size_t keys) { return startMs + keys * kGap + 500; }
 
+// Fault and maintenance messages: the controller reports the condition
+// from the start, so the message shows where the basic display would.
+void appendMessageScreens(std::vector<CatalogueScreen>& s) {
+  const int ok = kHardkeyOk, down = kHardkeyDown, help = kHardkeyHelp, menu = kHardkeyMenu;
+  const std::pair<std::string, std::string> fault{"fault", "{code: 0x2A, source: 2, category: 2}"};
+  const std::pair<std::string, std::string> maintenance{"maintenance",
+                                                        "{burner-hours: 1500, interval-months: 24}"};
+  const uint64_t shown = kReady + 800;  // the blinking symbol is up
+  const uint64_t list = kReady + 6000;  // the fault list has come
+  s.push_back({"message_fault", "Message: fault", {}, shown, {fault}});
+  s.push_back({"message_fault_waiting",
+               "Fault dialog: waiting for the controller's list",
+               presses(kReady, {ok}),
+               kReady + 400,
+               {fault}});
+  s.push_back({"message_fault_list", "Fault dialog: current faults", presses(kReady, {ok}), list, {fault}});
+  s.push_back({"message_fault_page",
+               "Fault dialog: help page of a fault",
+               presses(list, {help}),
+               after(list, 1),
+               {fault}});
+  std::vector<CatalogueStep> query = presses(kReady, {ok});
+  for (const CatalogueStep& step : presses(list, {ok, down})) query.push_back(step);
+  s.push_back({"message_fault_query", "Fault dialog: acknowledge?", query, after(list, 2), {fault}});
+  query.push_back(key(after(list, 2), ok));
+  s.push_back({"message_fault_taken", "Fault dialog: acknowledged", query, after(list, 3) + 500, {fault}});
+  s.push_back({"message_no_fault",
+               "Fault dialog: no fault listed",
+               presses(kReady, {ok}),
+               list,
+               {{"fault-alarm", "on"}}});
+  s.push_back({"message_maintenance", "Message: maintenance", {}, shown, {maintenance}});
+  s.push_back({"message_maintenance_list",
+               "Maintenance dialog: burner hours and interval",
+               presses(kReady, {ok}),
+               after(kReady, 1),
+               {maintenance}});
+  s.push_back({"message_maintenance_query",
+               "Maintenance dialog: acknowledge?",
+               presses(kReady, {ok, ok, down}),
+               after(kReady, 3),
+               {maintenance}});
+  s.push_back({"message_maintenance_taken",
+               "Maintenance dialog: acknowledged",
+               presses(kReady, {ok, ok, down, ok}),
+               after(kReady, 4),
+               {maintenance}});
+  const struct {
+    const char* name;
+    const char* description;
+    const char* condition;
+  } conditions[] = {
+      {"message_lockout", "Message: burner control unit locked out", "lockout"},
+      {"message_calibration", "Message: calibration", "calibration"},
+      {"message_parametrisation", "Message: parametrisation of the burner control unit", "parametrisation"},
+      {"message_filling", "Message: filling", "filling"},
+      {"message_venting", "Message: venting", "venting"},
+      {"message_clock", "Message: set the clock", "clock-not-set"},
+  };
+  for (const auto& c : conditions) s.push_back({c.name, c.description, {}, kReady, {{c.condition, "on"}}});
+  s.push_back({"operation_locked",
+               "Operation locked",
+               presses(kReady, {menu}),
+               after(kReady, 1),
+               {{"operation-locked", "on"}}});
+}
+
 }  // namespace
 
 const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
@@ -96,6 +163,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
       service.steps.push_back(step);
     service.snapshotMs = after(kReady + 5000, 5);
     s.push_back(service);
+    appendMessageScreens(s);
     return s;
   }();
   return screens;

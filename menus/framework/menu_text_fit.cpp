@@ -41,6 +41,20 @@ constexpr TextId kHelpBodies[] = {
     354, 355, 356, 357, 358, 359, 360, 361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 373,
     374, 375, 376, 377, 378, 379, 380, 381, 382, 383, 384, 385, 386, 387, 388, 389, 390, 391};
 
+// Fault and maintenance messages: dialog titles, the message texts (the
+// normal font is their fallback when a word is too wide for the big one),
+// questions, the rows of the fault lists (slot number left, code right) and
+// of the maintenance data (value and unit right).
+constexpr TextId kMessageTitles[] = {94, 230};
+constexpr TextId kMessageTexts[] = {98, 143, 196, 36, 81, 274, 33, 146, 157, 159};
+constexpr TextId kMessageQuestions[] = {206, 312, 161};
+constexpr TextId kFaultSources[] = {259, 291, 50, 267, 232, 26, 279, 149, 252, 6,  208, 260,
+                                    266, 27,  151, 236, 97, 96, 107, 242, 170, 31, 153, 63};
+constexpr TextId kMaintenanceRows[] = {50, 301};
+constexpr TextId kHistoryChoices[] = {22, 161};
+constexpr uint8_t kFaultRowRoom = 50;  // "10 " before the name, "FF" right
+constexpr uint8_t kMaintenanceValueRoom = 90;
+
 template <std::size_t N>
 constexpr uint8_t countOf(const TextId (&)[N]) {
   return static_cast<uint8_t>(N);
@@ -76,6 +90,16 @@ const TextFitArea kTextFitAreas[] = {
     {"start-up device name", kDeviceNameRect, 0, FitFont::Normal, kDeviceName, countOf(kDeviceName), false},
     {"reset screen", kResetUpperRect, 0, FitFont::Large, kResetTitle, countOf(kResetTitle), false},
     {"help body line", kHelpLineRect, 0, FitFont::Normal, kHelpBodies, countOf(kHelpBodies), true},
+    {"message dialog title", kTitleRect, 0, FitFont::Normal, kMessageTitles, countOf(kMessageTitles), false},
+    {"message text", kMessageTextRect, 0, FitFont::Normal, kMessageTexts, countOf(kMessageTexts), true, true},
+    {"message question", kQuestionLineRect, 0, FitFont::Normal, kMessageQuestions, countOf(kMessageQuestions),
+     false},
+    {"fault list line", kFullListLineRect, kFaultRowRoom, FitFont::Normal, kFaultSources, countOf(kFaultSources),
+     false},
+    {"maintenance data line", kFullListLineRect, kMaintenanceValueRoom, FitFont::Normal, kMaintenanceRows,
+     countOf(kMaintenanceRows), false},
+    {"fault history choice", kFullListLineRect, 0, FitFont::Normal, kHistoryChoices, countOf(kHistoryChoices),
+     false},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

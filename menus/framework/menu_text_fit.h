@@ -36,6 +36,7 @@ inline constexpr GUI_Rect kDeviceNameRect{0, 81, 239, 104};
 inline constexpr GUI_Rect kVersionRect{0, 107, 239, 130};
 inline constexpr GUI_Rect kResetUpperRect{0, 0, 239, 79};
 inline constexpr GUI_Rect kResetLowerRect{0, 79, 239, 159};
+inline constexpr GUI_Rect kMessageTextRect{0, 0, 239, 131};  // message screens, whole content area
 
 // Room kept at the right of a title for a value or the circuit indicator,
 // and of a main menu line for its icon.

@@ -22,7 +22,7 @@ constexpr uint8_t kFunctionVenting = 14;
 constexpr uint32_t kNoHelp = 0;
 constexpr uint32_t kClockMessage = 10;
 
-constexpr GUI_Rect kMessageRect{0, 0, 239, 131};
+constexpr GUI_Rect kMessageRect = kMessageTextRect;
 constexpr GUI_Rect kTitleBand{0, 22, 239, 45};
 constexpr int kSymbolX = (239 - 58) / 2;
 constexpr int kSymbolY = 55;

@@ -181,6 +181,11 @@ const MessageCondition kConditions[] = {
      [](PlantModel& m, const std::string& v, std::string* e) {
        return flagSetter(&MessageModel::faultAcknowledgeable, m, v, e, "fault-acknowledgeable");
      }},
+    // The indication alone, as for a participant's fault the controller does not list.
+    {"fault-alarm",
+     [](PlantModel& m, const std::string& v, std::string* e) {
+       return flagSetter(&MessageModel::faultAlarm, m, v, e, "fault-alarm");
+     }},
     {"clear-fault",
      [](PlantModel& m, const std::string& v, std::string* e) {
        long code = 0;
