@@ -78,6 +78,11 @@ void AppControl::connectController() {
 
 void AppControl::disconnectController() { controllerThread_.reset(); }
 
+void AppControl::setControllerCondition(const std::string& name, const std::string& value) {
+  std::string error;
+  if (!controller_.condition(name, value, &error)) log_.warning(error);
+}
+
 void AppControl::pause() {
   log_.log("\nApplication suspended");
   if (pauseCount_ != 0) {

@@ -47,6 +47,9 @@ class AppControl : public QObject {
   void setControllerConnected(bool connected);
   bool controllerConnected() const { return controllerWanted_; }
   const simctl::SimController& controller() const { return controller_; }
+  // Sets a condition of the simulated controller as a scenario would (for
+  // the scripted faults of the Simulation menu); errors go to the log.
+  void setControllerCondition(const std::string& name, const std::string& value);
   RealTimeHost& host() { return *host_; }
 
  signals:

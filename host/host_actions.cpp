@@ -1,5 +1,7 @@
 #include "host/host_actions.h"
 
+#include "sim/controller/message_model.h"
+
 namespace {
 
 QAction* makeAction(QObject* owner, const QString& text, const QKeySequence& shortcut = {}) {
@@ -27,6 +29,7 @@ HostActions::HostActions(QObject* owner)
       speedGroup(new QActionGroup(owner)),
       simulationPanel(makeAction(owner, "&Simulation keys...")),
       controller(makeAction(owner, "Simulated &controller")),
+      clearFaults(makeAction(owner, "&Clear faults")),
       traceWindow(makeAction(owner, "&Trace...")),
       keyboardHelp(makeAction(owner, "&Keyboard...")) {
   for (int i = 0; i < SimSettings::kLayers; ++i) {
@@ -39,6 +42,8 @@ HostActions::HostActions(QObject* owner)
     zoomGroup->addAction(zoom[i]);
   }
   controller->setCheckable(true);
+  for (const simctl::ScriptedFault& fault : simctl::MSG_ScriptedFaults())
+    faults.push_back(makeAction(owner, QString::fromUtf8(fault.label)));
   for (int i = 0; i < 3; ++i) {
     speed[i] = makeAction(owner, QString("Unit time &%1x").arg(kSpeeds[i]));
     speed[i]->setCheckable(true);
@@ -64,6 +69,10 @@ QMenu* HostActions::simulationMenu(QWidget* parent) const {
   auto* simulation = new QMenu("&Simulation", parent);
   simulation->addAction(restart);
   simulation->addAction(controller);
+  QMenu* faultMenu = simulation->addMenu("Controller &fault");
+  for (QAction* a : faults) faultMenu->addAction(a);
+  faultMenu->addSeparator();
+  faultMenu->addAction(clearFaults);
   simulation->addAction(simulationPanel);
   simulation->addSeparator();
   for (QAction* a : speed) simulation->addAction(a);

@@ -19,6 +19,7 @@
 #include "host/simulation_panel.h"
 #include "host/sysinfo_window.h"
 #include "host/trace_window.h"
+#include "sim/controller/message_model.h"
 
 namespace {
 
@@ -131,6 +132,14 @@ void SimHost::connectActions() {
     connect(a.speed[i], &QAction::triggered, this, [this, i] { setSpeed(HostActions::kSpeeds[i]); });
   a.controller->setChecked(app_->controllerConnected());
   connect(a.controller, &QAction::toggled, this, &SimHost::setControllerConnected);
+  for (size_t i = 0; i < a.faults.size(); ++i)
+    connect(a.faults[i], &QAction::triggered, this, [this, i] {
+      const simctl::FaultRecord& f = simctl::MSG_ScriptedFaults()[i].fault;
+      app_->setControllerCondition("fault", "{code: " + std::to_string(f.code) +
+                                                ", source: " + std::to_string(f.source) +
+                                                ", category: " + std::to_string(f.category) + "}");
+    });
+  connect(a.clearFaults, &QAction::triggered, this, [this] { app_->setControllerCondition("fault", "off"); });
   connect(a.simulationPanel, &QAction::triggered, this, &SimHost::showSimulationPanel);
   connect(a.traceWindow, &QAction::triggered, this, &SimHost::showTraceWindow);
   connect(a.keyboardHelp, &QAction::triggered, this, &SimHost::showKeyboardHelp);
