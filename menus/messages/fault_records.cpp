@@ -50,6 +50,10 @@ uint8_t FLT_UsedCount(FaultList list) {
 }
 
 void FLT_Request(FaultList list) {
-  // Each block comes in parts; the link asks for the next part itself.
-  DIS_QueueRequest(list == FaultList::Current ? kCurrentListJob : kHistoryJob, 0, 0);
+  // Each block comes in parts; the link asks for the next part itself. A
+  // second request while the parts of the first are under way would make
+  // the link refuse the answers of both: the running one brings the data.
+  const uint8_t job = list == FaultList::Current ? kCurrentListJob : kHistoryJob;
+  if (DIS_GetJobStatus(DIS_StatusIndex(job, 0)) >= kJobAwaited) return;
+  DIS_QueueRequest(job, 0, 0);
 }
