@@ -80,6 +80,8 @@ ShotResult shoot(const CatalogueScreen& screen, const langpack::Language& langua
   ShotResult result;
   simctl::SimController controller;
   if (!screen.controller.empty()) {
+    // The controller reports the menu language; it is the catalogue's.
+    if (!controller.condition("language", std::to_string(language.index), &result.error)) return result;
     for (const auto& [name, value] : screen.controller)
       if (!controller.condition(name, value, &result.error)) return result;
     controller.attachTo(host);

@@ -39,11 +39,9 @@ void appendMessageScreens(std::vector<CatalogueScreen>& s) {
                kReady + 400,
                {fault}});
   s.push_back({"message_fault_list", "Fault dialog: current faults", presses(kReady, {ok}), list, {fault}});
-  s.push_back({"message_fault_page",
-               "Fault dialog: help page of a fault",
-               presses(list, {help}),
-               after(list, 1),
-               {fault}});
+  std::vector<CatalogueStep> page = presses(kReady, {ok});
+  page.push_back(key(list, help));
+  s.push_back({"message_fault_page", "Fault dialog: help page of a fault", page, after(list, 1), {fault}});
   std::vector<CatalogueStep> query = presses(kReady, {ok});
   for (const CatalogueStep& step : presses(list, {ok, down})) query.push_back(step);
   s.push_back({"message_fault_query", "Fault dialog: acknowledge?", query, after(list, 2), {fault}});
