@@ -170,6 +170,14 @@ bool flagSetter(bool MessageModel::*flag, PlantModel& m, const std::string& valu
   return true;
 }
 
+bool switchSetter(void (*set)(PlantModel&, bool), PlantModel& m, const std::string& value, std::string* error,
+                  const char* name) {
+  bool on = false;
+  if (!onOff(value, &on)) return *error = std::string(name) + " takes on or off", false;
+  set(m, on);
+  return true;
+}
+
 struct MessageCondition {
   const char* name;
   Setter set;
@@ -197,11 +205,11 @@ const MessageCondition kConditions[] = {
     {"history", &setHistory},
     {"clock-not-set",
      [](PlantModel& m, const std::string& v, std::string* e) {
-       return flagSetter(&MessageModel::clockNotSet, m, v, e, "clock-not-set");
+       return switchSetter(&MSG_SetClockNotSet, m, v, e, "clock-not-set");
      }},
     {"operation-locked",
      [](PlantModel& m, const std::string& v, std::string* e) {
-       return flagSetter(&MessageModel::operationLocked, m, v, e, "operation-locked");
+       return switchSetter(&MSG_SetOperationLocked, m, v, e, "operation-locked");
      }},
     {"network-module",
      [](PlantModel& m, const std::string& v, std::string* e) {

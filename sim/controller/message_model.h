@@ -59,6 +59,8 @@ void MSG_RaiseFault(PlantModel& m, FaultRecord fault);
 void MSG_ClearFault(PlantModel& m, uint8_t code);
 void MSG_ClearAllFaults(PlantModel& m);
 void MSG_SetMaintenanceForced(PlantModel& m, bool due);
+void MSG_SetClockNotSet(PlantModel& m, bool on);
+void MSG_SetOperationLocked(PlantModel& m, bool on);
 // Applies a message command of the unit; false for other commands.
 bool MSG_ApplyCommand(PlantModel& m, uint8_t code, const uint8_t* params);
 // Counters, reminders and the data the unit reads, after the clock moved.

@@ -28,10 +28,8 @@ constexpr int kAcceptFlagsAt = 24;  // job 15: bit 0 fault, 1 maintenance acknow
                                     // 2 by burner hours, 3 by interval
 constexpr int kMaintenanceHoursAt = 25;
 constexpr int kMaintenanceMonthsAt = 27;
-constexpr int kClockFlagsAt = 0;  // job 15: bit 7 clock not set
-constexpr int kNotResetAt = 0;    // status: bit 4 maintenance acknowledged, not reset
-constexpr int kNetworkAt = 6;     // status: bit 0 module present, bits 1..2 state
-constexpr int kLockAt = 5;        // configuration: upper four bits 1 = locked
+constexpr int kNotResetAt = 0;  // status: bit 4 maintenance acknowledged, not reset
+constexpr int kNetworkAt = 6;   // status: bit 0 module present, bits 1..2 state
 
 void setBit(uint8_t& byte, int bit, bool on) {
   const auto mask = static_cast<uint8_t>(1u << bit);
@@ -200,6 +198,17 @@ void MSG_Advance(PlantModel& m, uint32_t seconds) {
   MSG_Publish(m);
 }
 
+void MSG_SetClockNotSet(PlantModel& m, bool on) {
+  m.messages.clockNotSet = on;
+  setBit(m.job15[0], 7, on);  // job 15 byte 0 bit 7
+}
+
+void MSG_SetOperationLocked(PlantModel& m, bool on) {
+  // Configuration byte 5: upper four bits 1 = locked.
+  m.messages.operationLocked = on;
+  m.config[5] = static_cast<uint8_t>((m.config[5] & 0x0F) | (on ? 0x10 : 0));
+}
+
 void MSG_Publish(PlantModel& m) {
   const MessageModel& msg = m.messages;
   m.injection.fault = msg.faultAlarm;
@@ -214,13 +223,11 @@ void MSG_Publish(PlantModel& m) {
   m.job15[kMaintenanceHoursAt] = static_cast<uint8_t>(msg.burnerHoursLimit);
   m.job15[kMaintenanceHoursAt + 1] = static_cast<uint8_t>(msg.burnerHoursLimit >> 8);
   m.job15[kMaintenanceMonthsAt] = msg.intervalMonths;
-  setBit(m.job15[kClockFlagsAt], 7, msg.clockNotSet);
   setBit(m.status[kNotResetAt], 4, msg.maintenanceAcknowledged);
   const uint8_t network = msg.network == NetworkModule::Missing ? 0
                           : msg.network == NetworkModule::Ready ? 0x01
                                                                 : 0x03;  // present, state 1
   m.status[kNetworkAt] = static_cast<uint8_t>((m.status[kNetworkAt] & ~0x07) | network);
-  m.config[kLockAt] = static_cast<uint8_t>((m.config[kLockAt] & 0x0F) | (msg.operationLocked ? 0x10 : 0));
 }
 
 }  // namespace simctl
