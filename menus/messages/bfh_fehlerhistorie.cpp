@@ -43,8 +43,15 @@ constexpr ListMenuLine kChoices[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
 };
-constexpr ListMenuDef kChoiceMenu{
-    kChoices, 2, {0, 239, 29, 24, 2, 4}, &drawTitle, nullptr, &ChoiceMemory, false, false, 0};
+constexpr ListMenuDef kChoiceMenu{.lines = kChoices,
+                                  .count = 2,
+                                  .layout = kMessageListLayout,
+                                  .drawTitle = &drawTitle,
+                                  .drawLine = nullptr,
+                                  .memory = &ChoiceMemory,
+                                  .strictRestore = false,
+                                  .visibilityOnInit = false,
+                                  .okParameterForAll = 0};
 
 void toChoice(Hsm* me) { HSM_Tran(me, &BKE_Kontrasteinstellung, &BFH_Wahlmenue, kInitReturn); }
 
@@ -54,8 +61,15 @@ void drawRow(const GUI_Rect* r, uint8_t row) { FaultRow_Draw(FaultList::History,
 
 constexpr auto kRows =
     FaultRow_Lines<FaultList::History>(kHistoryPageHelp, &BHA_Hilfeanzeige, std::make_index_sequence<10>{});
-constexpr ListMenuDef kHistoryMenu{
-    kRows.data(), 10, {0, 239, 29, 24, 2, 4}, &drawTitle, &drawRow, &HistoryMemory, false, false, 0};
+constexpr ListMenuDef kHistoryMenu{.lines = kRows.data(),
+                                   .count = 10,
+                                   .layout = kMessageListLayout,
+                                   .drawTitle = &drawTitle,
+                                   .drawLine = &drawRow,
+                                   .memory = &HistoryMemory,
+                                   .strictRestore = false,
+                                   .visibilityOnInit = true,
+                                   .okParameterForAll = 0};
 
 constexpr FaultDialog kDialog{.list = FaultList::History,
                               .title = kTextFaultHistory,

@@ -32,8 +32,15 @@ void drawTitle() { Menu_DrawTitle(kTextFault); }
 
 constexpr auto kRows =
     FaultRow_Lines<FaultList::Current>(kFaultPageHelp, nullptr, std::make_index_sequence<10>{});
-constexpr ListMenuDef kMenu{kRows.data(), 10, {0, 239, 29, 24, 2, 4}, &drawTitle, &drawRow, &Memory, false,
-                            false,        0};
+constexpr ListMenuDef kMenu{.lines = kRows.data(),
+                            .count = 10,
+                            .layout = kMessageListLayout,
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawRow,
+                            .memory = &Memory,
+                            .strictRestore = false,
+                            .visibilityOnInit = true,
+                            .okParameterForAll = 0};
 
 void leave(Hsm* me) { MSG_Leave(me, ReturnState, kInitFresh); }
 void recordReturn() { ReturnState = MEN_LastBelowMonitor(); }

@@ -55,7 +55,15 @@ constexpr ListMenuLine kRows[] = {
      .okParameter = 0,
      .beforeOk = nullptr},
 };
-constexpr ListMenuDef kMenu{kRows, 2, {0, 239, 29, 24, 2, 4}, &drawTitle, &drawRow, &Memory, false, false, 0};
+constexpr ListMenuDef kMenu{.lines = kRows,
+                            .count = 2,
+                            .layout = kMessageListLayout,
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawRow,
+                            .memory = &Memory,
+                            .strictRestore = false,
+                            .visibilityOnInit = true,
+                            .okParameterForAll = 0};
 
 uint8_t baseHint() { return acknowledgeable() ? kHintAcknowledgeOk : kHintBackWith; }
 

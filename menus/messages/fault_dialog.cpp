@@ -132,7 +132,8 @@ bool FD_MenuCommon(Hsm* me, const Event* e, const FaultDialog& d, uint8_t baseHi
       break;
   }
   if (e->sig != d.dataSignal) return false;
-  // The controller's list changed: rows come and go; none left ends the list.
+  // The controller's list changed: rows come and go (the list shows or
+  // hides them again at its Init); none left ends the list.
   if (FLT_UsedCount(d.list) == 0) {
     HSM_Tran(me, d.dialog, d.none, 0);
   } else {

@@ -7,10 +7,15 @@
 #include "gui/core/gui_types.h"
 #include "gui/core/text.h"
 #include "kernel/hsm.h"
+#include "menus/framework/menu_list.h"
 
 constexpr TextId kTextFault = 259;
 constexpr TextId kTextMaintenance = 291;
 constexpr TextId kTextFaultHistory = 94;
+
+// The full-width lists of the dialogs: four rows of 24 pixels from y 29.
+inline constexpr ListLayout kMessageListLayout{
+    .x0 = 0, .x1 = 239, .y0 = 29, .lineHeight = 24, .lineGap = 2, .linesPerPage = 4};
 
 // Goes to `target` (the basic display when none was recorded) through the
 // outer menu state, so that the menu monitor records the state left.
