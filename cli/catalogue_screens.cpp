@@ -87,6 +87,69 @@ void addSettingsScreens(std::vector<CatalogueScreen>& s) {
     }
     s.push_back({e.name, e.description, steps, after(kReady, keys.size()), e.controller});
   }
+// Fault and maintenance messages: the controller reports the condition
+// from the start, so the message shows where the basic display would.
+void appendMessageScreens(std::vector<CatalogueScreen>& s) {
+  const int ok = kHardkeyOk, down = kHardkeyDown, help = kHardkeyHelp, menu = kHardkeyMenu;
+  const std::pair<std::string, std::string> fault{"fault", "{code: 0x2A, source: 2, category: 2}"};
+  const std::pair<std::string, std::string> maintenance{"maintenance",
+                                                        "{burner-hours: 1500, interval-months: 24}"};
+  const uint64_t shown = kReady + 800;  // the blinking symbol is up
+  const uint64_t list = kReady + 6000;  // the fault list has come
+  s.push_back({"message_fault", "Message: fault", {}, shown, {fault}});
+  s.push_back({"message_fault_waiting",
+               "Fault dialog: waiting for the controller's list",
+               presses(kReady, {ok}),
+               kReady + 400,
+               {fault}});
+  s.push_back({"message_fault_list", "Fault dialog: current faults", presses(kReady, {ok}), list, {fault}});
+  std::vector<CatalogueStep> page = presses(kReady, {ok});
+  page.push_back(key(list, help));
+  s.push_back({"message_fault_page", "Fault dialog: help page of a fault", page, after(list, 1), {fault}});
+  std::vector<CatalogueStep> query = presses(kReady, {ok});
+  for (const CatalogueStep& step : presses(list, {ok, down})) query.push_back(step);
+  s.push_back({"message_fault_query", "Fault dialog: acknowledge?", query, after(list, 2), {fault}});
+  query.push_back(key(after(list, 2), ok));
+  s.push_back({"message_fault_taken", "Fault dialog: acknowledged", query, after(list, 3) + 500, {fault}});
+  s.push_back({"message_no_fault",
+               "Fault dialog: no fault listed",
+               presses(kReady, {ok}),
+               list,
+               {{"fault-alarm", "on"}}});
+  s.push_back({"message_maintenance", "Message: maintenance", {}, shown, {maintenance}});
+  s.push_back({"message_maintenance_list",
+               "Maintenance dialog: burner hours and interval",
+               presses(kReady, {ok}),
+               after(kReady, 1),
+               {maintenance}});
+  s.push_back({"message_maintenance_query",
+               "Maintenance dialog: acknowledge?",
+               presses(kReady, {ok, ok, down}),
+               after(kReady, 3),
+               {maintenance}});
+  s.push_back({"message_maintenance_taken",
+               "Maintenance dialog: acknowledged",
+               presses(kReady, {ok, ok, down, ok}),
+               after(kReady, 4),
+               {maintenance}});
+  const struct {
+    const char* name;
+    const char* description;
+    const char* condition;
+  } conditions[] = {
+      {"message_lockout", "Message: burner control unit locked out", "lockout"},
+      {"message_calibration", "Message: calibration", "calibration"},
+      {"message_parametrisation", "Message: parametrisation of the burner control unit", "parametrisation"},
+      {"message_filling", "Message: filling", "filling"},
+      {"message_venting", "Message: venting", "venting"},
+      {"message_clock", "Message: set the clock", "clock-not-set"},
+  };
+  for (const auto& c : conditions) s.push_back({c.name, c.description, {}, kReady, {{c.condition, "on"}}});
+  s.push_back({"operation_locked",
+               "Operation locked",
+               presses(kReady, {menu}),
+               after(kReady, 1),
+               {{"operation-locked", "on"}}});
 }
 
 }  // namespace
@@ -296,6 +359,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
     s.push_back(queues);
     addSettingsScreens(s);
     CLI_AddInformationScreens(s);
+    appendMessageScreens(s);
     return s;
   }();
   return screens;

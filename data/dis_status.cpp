@@ -47,6 +47,14 @@ void copyCurrentCircuitGroup() {
   for (uint8_t i = 0; i < kCircuitStatusSize; ++i) current[i] = group[i];
 }
 
+// A local acknowledgement holds its indication down only until the
+// controller has taken it and reports the indication cleared itself; a
+// reminder the controller raises later is then a new edge again.
+void releaseSuppression(uint16_t word) {
+  if ((word & kFaultBit) == 0) DAT_Set(df::FaultSuppress, 0);
+  if ((word & kMaintenanceBit) == 0) DAT_Set(df::MaintenanceSuppress, 0);
+}
+
 // Locally acknowledged indications stay out of the stored status.
 void applySuppression() {
   if (DAT_Get(df::FaultSuppress) != 0) {
@@ -75,6 +83,7 @@ void DIS_ProcessStatusRecord() {
   const auto byte7 = static_cast<uint8_t>(DAT_Get(df::StatusByte7));
   postEdges(word, static_cast<uint16_t>(DAT_Get(df::PreviousStatusWord)), byte7,
             static_cast<uint8_t>(DAT_Get(df::PreviousStatusByte7)));
+  releaseSuppression(word);
   DAT_Set(df::PreviousStatusWord, word);
   DAT_Set(df::PreviousStatusByte7, byte7);
   copyCurrentCircuitGroup();

@@ -1,5 +1,7 @@
 #include "host/host_actions.h"
 
+#include "sim/controller/message_model.h"
+
 namespace {
 
 QAction* makeAction(QObject* owner, const QString& text, const QKeySequence& shortcut = {}) {
@@ -27,6 +29,7 @@ HostActions::HostActions(QObject* owner)
       speedGroup(new QActionGroup(owner)),
       simulationPanel(makeAction(owner, "&Simulation keys...")),
       controller(makeAction(owner, "Simulated &controller")),
+      clearFaults(makeAction(owner, "&Clear faults")),
       traceWindow(makeAction(owner, "&Trace...")),
       record(makeAction(owner, "&Record scenario...\tF6", Qt::Key_F6)),
       recordScreenshot(makeAction(owner, "Recording: screens&hot\tF7", Qt::Key_F7)),
@@ -44,6 +47,8 @@ HostActions::HostActions(QObject* owner)
   controller->setCheckable(true);
   record->setCheckable(true);
   recordScreenshot->setEnabled(false);
+  for (const simctl::ScriptedFault& fault : simctl::MSG_ScriptedFaults())
+    faults.push_back(makeAction(owner, QString::fromUtf8(fault.label)));
   for (int i = 0; i < 3; ++i) {
     speed[i] = makeAction(owner, QString("Unit time &%1x").arg(kSpeeds[i]));
     speed[i]->setCheckable(true);
@@ -74,6 +79,10 @@ QMenu* HostActions::simulationMenu(QWidget* parent) const {
   simulation->addAction(record);
   simulation->addAction(recordScreenshot);
   simulation->addSeparator();
+  QMenu* faultMenu = simulation->addMenu("Controller &fault");
+  for (QAction* a : faults) faultMenu->addAction(a);
+  faultMenu->addSeparator();
+  faultMenu->addAction(clearFaults);
   simulation->addAction(simulationPanel);
   simulation->addSeparator();
   for (QAction* a : speed) simulation->addAction(a);

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QObject>
 #include <array>
+#include <vector>
 
 #include "host/sim_settings.h"
 
@@ -31,6 +32,10 @@ struct HostActions {
   std::array<QAction*, 3> speed;  // 1x, 10x, 60x
   QAction* simulationPanel;
   QAction* controller;  // checkable: the simulated controller on the bus
+  // The controller's scripted faults (sim/controller/message_data.cpp) and
+  // clearing them again.
+  std::vector<QAction*> faults;
+  QAction* clearFaults;
   QAction* traceWindow;
   QAction* record;               // checkable: recording a scenario
   QAction* recordScreenshot;     // a screenshot step while recording

@@ -20,6 +20,7 @@
 #include "host/simulation_panel.h"
 #include "host/sysinfo_window.h"
 #include "host/trace_window.h"
+#include "sim/controller/message_model.h"
 
 namespace {
 
@@ -134,6 +135,13 @@ void SimHost::connectActions() {
     connect(a.speed[i], &QAction::triggered, this, [this, i] { setSpeed(HostActions::kSpeeds[i]); });
   a.controller->setChecked(app_->controllerConnected());
   connect(a.controller, &QAction::toggled, this, &SimHost::setControllerConnected);
+  for (size_t i = 0; i < a.faults.size(); ++i)
+    connect(a.faults[i], &QAction::triggered, this, [this, i] {
+      const simctl::FaultRecord& f = simctl::MSG_ScriptedFaults()[i].fault;
+      setConditionOrLog("fault", "{code: " + std::to_string(f.code) + ", source: " + std::to_string(f.source) +
+                                     ", category: " + std::to_string(f.category) + "}");
+    });
+  connect(a.clearFaults, &QAction::triggered, this, [this] { setConditionOrLog("fault", "off"); });
   connect(a.simulationPanel, &QAction::triggered, this, &SimHost::showSimulationPanel);
   connect(a.traceWindow, &QAction::triggered, this, &SimHost::showTraceWindow);
   connect(a.keyboardHelp, &QAction::triggered, this, &SimHost::showKeyboardHelp);
@@ -193,6 +201,11 @@ bool SimHost::setControllerCondition(const std::string& name, const std::string&
   if (!app_->setControllerCondition(name, value, error)) return false;
   recording_->controllerCondition(name, value);
   return true;
+}
+
+void SimHost::setConditionOrLog(const std::string& name, const std::string& value) {
+  std::string error;
+  if (!setControllerCondition(name, value, &error)) log_.error("Controller condition " + name + ": " + error);
 }
 
 // "name: value", as a scenario's controller step writes it.

@@ -93,6 +93,7 @@ class SimHost : public QObject {
   void showTraceWindow();
   void showKeyboardHelp();
   void askControllerCondition();
+  void setConditionOrLog(const std::string& name, const std::string& value);
   void toggleRecording(bool on);
   // Every device key the user presses, from any window.
   void hostKey(int hardkey, bool pressed);

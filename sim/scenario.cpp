@@ -153,6 +153,14 @@ bool readMapKeys(const std::string& key, const YAML::Node& value, bool expected,
     readOne(value);
   }
   return true;
+
+// Conditions with a structure (a fault record, a list of them) travel as
+// YAML text in flow style.
+std::string conditionText(const YAML::Node& node) {
+  if (node.IsScalar()) return node.Scalar();
+  YAML::Emitter out;
+  out << YAML::Flow << node;
+  return out.c_str();
 }
 
 // `controller: {fault: on, circuits: 2}`
@@ -171,7 +179,7 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
       continue;
     }
     const std::string name = key;
-    const std::string text = scalarOf(field.second, "condition");
+    const std::string text = conditionText(field.second);
     std::string error;
     if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.first, error);
     step->controllerFields.emplace_back(name, text);

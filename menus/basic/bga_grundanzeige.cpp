@@ -13,6 +13,7 @@
 #include "menus/framework/menu_states.h"
 #include "menus/hot_water/hot_water_states.h"
 #include "menus/information/information_states.h"
+#include "menus/messages/messages_states.h"
 
 namespace {
 
@@ -41,16 +42,16 @@ struct ScreenChoice {
 
 // First match wins. The message screens come with later menu modules.
 constexpr ScreenChoice kMessageChoices[] = {
-    {&commissioningPending, true, nullptr, 6},  // commissioning assistant
-    {&faultMessage, false, nullptr, 0},         // fault message
-    {&burnerLockedOut, false, nullptr, 0},      // burner control locked out
-    {&calibration, true, nullptr, 0},           // calibration active
-    {&parametrisation, true, nullptr, 0},       // burner parametrisation active
-    {&filling, true, nullptr, 0},               // filling active
-    {&venting, true, nullptr, 0},               // venting active
-    {&flueGasCheck, true, nullptr, 0},          // chimney-sweep test
-    {&clockNotSet, true, nullptr, 10},          // set the clock
-    {&maintenanceMessage, false, nullptr, 0},   // maintenance message
+    {&commissioningPending, true, nullptr, 6},                // commissioning assistant
+    {&faultMessage, false, &BMA_Stoerung, 0},                 // fault message
+    {&burnerLockedOut, false, &BMA_Feuerungsautomat, 0},      // burner control locked out
+    {&calibration, true, &BMA_KalibrationAktiv, 0},           // calibration active
+    {&parametrisation, true, &BMA_ParametrierungFaAktiv, 0},  // burner parametrisation active
+    {&filling, true, &BMA_BefuellungAktiv, 0},                // filling active
+    {&venting, true, &BMA_EntlueftungAktiv, 0},               // venting active
+    {&flueGasCheck, true, nullptr, 0},                        // chimney-sweep test
+    {&clockNotSet, true, &BMA_UhrzeitStellen, 10},            // set the clock
+    {&maintenanceMessage, false, &BMA_Wartung, 0},            // maintenance message
 };
 
 bool chooseMessage(Hsm* me, bool saverRequested) {
@@ -86,8 +87,8 @@ constexpr uint8_t kHelpLine = 7;
 constexpr uint32_t kHelpKeyOverview = 17;
 
 constexpr ListMenuLine kLines[] = {
-    {259, nullptr, 18, &MF_FaultPending, kInitFresh, nullptr},    // fault dialog
-    {291, nullptr, 19, &MF_MaintenanceDue, kInitFresh, nullptr},  // maintenance dialog
+    {259, &BSD_Stoerungsdialog, 18, &MF_FaultPending, kInitFresh, nullptr},
+    {291, &BWD_WartungsDialog, 19, &MF_MaintenanceDue, kInitFresh, nullptr},
     {126, &BEE_Endbenutzermenue, 20, &notLocked, kInitFresh, &selectDefaultCircuit},
     {285, &BWW_Warmwasser, 21, &hotWaterLine, kInitFresh, nullptr},
     {237, &BSE_Solarenergie, 22, &solarLine, kInitFresh, nullptr},
@@ -162,8 +163,8 @@ StateResult basicDisplayMenu(Hsm* me, const Event* e, const ListMenuDef* def, bo
     case SIG_KEY3_PRESS:
     case SIG_KEY5_PRESS:
     case SIG_KEY6_PRESS:
-      // The locked form explains itself on these keys ("Bedienung gesperrt",
-      // a screen of a later module); the normal form ignores them.
+      // The locked form explains itself on these keys; the normal form ignores them.
+      if (locked) HSM_Tran(me, &BKE_Kontrasteinstellung, &BMA_BedienungGesperrt, 0);
       return nullptr;
     case SIG_TIMER_G_TIMEOUT:
       if (locked || MEN_Flags().serviceMode == 0) {

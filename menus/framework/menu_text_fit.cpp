@@ -82,6 +82,19 @@ constexpr TextId kBarSubtitles[] = {32, 70};
 constexpr TextId kCurveLines[] = {183, 190};
 constexpr TextId kCircuitSettingsTitles[] = {115, 111};
 constexpr TextId kBasicSettingQuestion[] = {111};
+// Fault and maintenance messages: dialog titles, the message texts (the
+// normal font is their fallback when a word is too wide for the big one),
+// questions, the rows of the fault lists (slot number left, code right) and
+// of the maintenance data (value and unit right).
+constexpr TextId kMessageTitles[] = {94, 230};
+constexpr TextId kMessageTexts[] = {98, 143, 196, 36, 81, 274, 33, 146, 157, 159};
+constexpr TextId kMessageQuestions[] = {206, 312, 161};
+constexpr TextId kFaultSources[] = {259, 291, 50, 267, 232, 26, 279, 149, 252, 6,  208, 260,
+                                    266, 27,  151, 236, 97, 96, 107, 242, 170, 31, 153, 63};
+constexpr TextId kMaintenanceRows[] = {50, 301};
+constexpr TextId kHistoryChoices[] = {22, 161};
+constexpr uint8_t kFaultRowRoom = 50;  // "10 " before the name, "FF" right
+constexpr uint8_t kMaintenanceValueRoom = 90;
 
 template <std::size_t N>
 constexpr uint8_t countOf(const TextId (&)[N]) {
@@ -187,6 +200,16 @@ const TextFitArea kTextFitAreas[] = {
     {"solar chart weekday", kSolarWeekdayRect, 0, FitFont::Normal, kSolarWeekdays, countOf(kSolarWeekdays),
      false},
     {"solar chart unit", kSolarUnitRect, 0, FitFont::Normal, kSolarUnit, countOf(kSolarUnit), false},
+    {"message dialog title", kTitleRect, 0, FitFont::Normal, kMessageTitles, countOf(kMessageTitles), false},
+    {"message text", kMessageTextRect, 0, FitFont::Normal, kMessageTexts, countOf(kMessageTexts), true, true},
+    {"message question", kQuestionLineRect, 0, FitFont::Normal, kMessageQuestions, countOf(kMessageQuestions),
+     false},
+    {"fault list line", kFullListLineRect, kFaultRowRoom, FitFont::Normal, kFaultSources, countOf(kFaultSources),
+     false},
+    {"maintenance data line", kFullListLineRect, kMaintenanceValueRoom, FitFont::Normal, kMaintenanceRows,
+     countOf(kMaintenanceRows), false},
+    {"fault history choice", kFullListLineRect, 0, FitFont::Normal, kHistoryChoices, countOf(kHistoryChoices),
+     false},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

@@ -39,6 +39,7 @@ inline constexpr GUI_Rect kResetLowerRect{0, 79, 239, 159};
 inline constexpr GUI_Rect kAnswerBoxRect{74, 67, 164, 117};
 inline constexpr GUI_Rect kModeStateRect{0, 27, 239, 132};
 inline constexpr GUI_Rect kRefusalRect{0, 52, 239, 132};
+inline constexpr GUI_Rect kMessageTextRect{0, 0, 239, 131};  // message screens, whole content area
 
 // Room kept at the right of a title for a value or the circuit indicator,
 // and of a main menu line for its icon.

@@ -9,6 +9,7 @@
 #include "menus/hot_water/hot_water_states.h"
 #include "menus/settings/settings_states.h"
 #include "menus/information/information_states.h"
+#include "menus/messages/messages_states.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ bool serviceMode() { return MEN_Flags().serviceMode != 0; }
 
 // Later menu modules provide the screens behind these lines.
 constexpr ListMenuLine kLines[] = {
-    {259, nullptr, 92, &MF_AnyFaultIndication, kInitFresh, nullptr},  // fault dialog
-    {291, nullptr, 93, &MF_MaintenanceDue, kInitFresh, nullptr},      // maintenance dialog
+    {259, &BSD_Stoerungsdialog, 92, &MF_AnyFaultIndication, kInitFresh, nullptr},
+    {291, &BWD_WartungsDialog, 93, &MF_MaintenanceDue, kInitFresh, nullptr},
     {126, &BHKM_HKMenue, 94, nullptr, kInitFresh, &selectDefaultCircuit},
     {285, &BWWM_WWMenue, 95, &MF_HotWater, kInitFresh, nullptr},
     {135, &BEIM_ExpertInfoMenue, 96, nullptr, kInitFresh, nullptr},

@@ -6,6 +6,7 @@
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/messages/messages_states.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ constexpr uint32_t kHelpNotShowing = 14;
 constexpr uint32_t kHelpTopicNone = 16;
 
 // Screens that later menu modules provide; until then the key does nothing.
-constexpr StateHandler kServiceMenu = nullptr;            // service menu
-constexpr StateHandler kCodingLevel2Menu = nullptr;       // coding level 2
-constexpr StateHandler kParticipantWink = nullptr;        // participant wink
-constexpr StateHandler kOperationLockedScreen = nullptr;  // "Bedienung gesperrt"
+constexpr StateHandler kServiceMenu = nullptr;       // service menu
+constexpr StateHandler kCodingLevel2Menu = nullptr;  // coding level 2
+constexpr StateHandler kParticipantWink = nullptr;   // participant wink
+constexpr StateHandler kOperationLockedScreen = &BMA_BedienungGesperrt;
 
 void go(Hsm* me, StateHandler target, uint32_t par) {
   if (target != nullptr) HSM_Tran(me, &BKE_Kontrasteinstellung, target, par);

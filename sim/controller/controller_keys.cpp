@@ -7,6 +7,7 @@
 
 #include "kernel/calendar.h"
 #include "sim/controller/time_programs.h"
+#include "sim/controller/message_keys.h"
 
 namespace simctl {
 
@@ -328,8 +329,6 @@ struct InjectionCondition {
 };
 
 constexpr InjectionCondition kInjections[] = {
-    {"fault", &Injection::fault},
-    {"maintenance", &Injection::maintenance},
     {"daily-restart", &Injection::dailyRestart},
     {"reset-request", &Injection::resetRequest},
     {"lockout", &Injection::lockout},
@@ -458,20 +457,6 @@ constexpr WordCondition kWordConditions[] = {
            present = static_cast<uint8_t>((present & ~0x0C) | (v == "2" ? 0x08 : 0));
            return true;
          }},
-    {.name = "clock",
-     .values = "a time YYYY-MM-DD HH:MM",
-     .perCircuit = false,
-     .apply = [](PlantModel& m, int, const std::string& v) { return parseClock(v, &m.clock); }},
-    {.name = "clock-not-set",
-     .values = "on or off",
-     .perCircuit = false,
-     .apply =
-         [](PlantModel& m, int, const std::string& v) {
-           bool on = false;
-           if (!parseOnOff(v, &on)) return false;
-           setBit(m.job15[place::kClockNotSetByte], place::kClockNotSetBit, on);
-           return true;
-         }},
     {.name = "circuit-name",
      .values = "a name of at most 20 characters",
      .perCircuit = true,
@@ -594,6 +579,7 @@ void appendNames(std::string& out, const Row (&rows)[N], bool withCircuits) {
 
 bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
   if (TP_Handles(name)) return TP_Read(model, name, out);
+  if (MSG_Read(model, name, out)) return true;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -621,6 +607,9 @@ bool CTL_Matches(const Reading& reading, const std::string& expected) {
 
 bool CTL_CheckExpected(const std::string& name, const std::string& expected, std::string* error) {
   if (TP_Handles(name)) return TP_CheckExpected(name, expected, error);
+  bool message = false;
+  const bool messageFits = MSG_CheckExpected(name, expected, error, &message);
+  if (message) return messageFits;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -669,6 +658,9 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
 bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::string& value,
                       std::string* error) {
   if (TP_Handles(name)) return TP_SetCondition(model, name, value, error);
+  bool message = false;
+  const bool messageSet = MSG_SetCondition(model, name, value, error, &message);
+  if (message) return messageSet;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -709,7 +701,7 @@ std::string CTL_ReadableNames() {
   std::string names;
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
-  return names + ", " + TP_Names() + ", " + INFO_ReadableNames();
+  return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames();
 }
 
 std::string CTL_ConditionNames() {
@@ -718,7 +710,7 @@ std::string CTL_ConditionNames() {
   appendNames(names, kFlagConditions, true);
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
-  return names + ", " + TP_Names() + ", " + INFO_ConditionNames();
+  return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames();
 }
 
 }  // namespace simctl

@@ -218,6 +218,7 @@ void PlantModel::advance(uint32_t seconds) {
   setBit(job15, 1, 5, injection.commissioning);
   setBit(job15, 13, 6, injection.filling);
   setBit(job15, 13, 5, injection.venting);
+  MSG_Advance(*this, seconds);
 }
 
 Bytes PlantModel::statusRecord() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/controller/info_plant.h"
+#include "sim/controller/message_model.h"
 
 namespace simctl {
 
@@ -128,6 +129,7 @@ struct PlantModel {
   Bytes historyB = Bytes(110);
   CircuitState circuits[kCircuits];
   Injection injection;
+  MessageModel messages;
   uint32_t clock = 0;  // local seconds since 1970
   uint8_t lastResetReason = 0;
   uint32_t commandsApplied = 0;

@@ -116,7 +116,7 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
     case 212:
     case 213:
       model.clock = readLong(t, 4);
-      model.job15[place::kClockNotSetByte] &= static_cast<uint8_t>(~place::kClockNotSetBit);
+      MSG_SetClockNotSet(model, false);
       break;
     case 217:
       PL_WriteLong(&job1[place::kHolidayDeparture], readLong(t, 4));
@@ -136,12 +136,6 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
       model.job2Short[4] = p5;
       model.job2Short[5] = t[6];
       break;
-    case 239:
-      std::fill(model.historyB.begin(), model.historyB.end(), 0);
-      break;
-    case 242:
-      model.injection.maintenance = false;
-      break;
     case 252:
       model.job1[p4 == 1 ? 6 : 5] = p5;
       break;
@@ -149,12 +143,14 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
       if (p4 == 1) model.resetHeatingProgram(c);
       break;
     case 247:
-      if (p4 == place::kUnitCelsius || p4 == place::kUnitFahrenheit)
-        model.job2Short[place::kUnitFlags] = static_cast<uint8_t>((model.job2Short[place::kUnitFlags] & ~1) |
-                                                                  (p4 == place::kUnitFahrenheit ? 1 : 0));
+      // A service function request: byte 4 the function, byte 5 its state.
+      // 11 and 12 choose the temperature unit; the message states take the rest.
+      if (p4 != place::kUnitCelsius && p4 != place::kUnitFahrenheit) return MSG_ApplyCommand(model, code, &t[4]);
+      model.job2Short[place::kUnitFlags] = static_cast<uint8_t>((model.job2Short[place::kUnitFlags] & ~1) |
+                                                                (p4 == place::kUnitFahrenheit ? 1 : 0));
       break;
     default:
-      return INFO_ApplyCommand(model, code, p4);
+      return INFO_ApplyCommand(model, code, p4) || MSG_ApplyCommand(model, code, &t[4]);
   }
   return true;
 }

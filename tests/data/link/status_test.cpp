@@ -75,6 +75,28 @@ TEST_F(Status, SuppressFlagsKeepTheIndicationOut) {
   EXPECT_EQ(DAT_Get(df::BurnerLockedOut), 0u);
 }
 
+// The controller takes the acknowledgement and clears the bit; when it
+// raises the message again (its reminder) the unit shows it again.
+TEST_F(Status, SuppressionEndsWhenTheControllerClearsTheIndication) {
+  sendStatus((1u << 1) | (1u << 14), 0);
+  DAT_ClearFaultIndication();
+  DAT_ClearMaintenanceIndication();
+  sendStatus((1u << 1) | (1u << 14), 0);  // not yet taken
+  EXPECT_EQ(DAT_Get(df::FaultMessage), 0u);
+  EXPECT_EQ(DAT_Get(df::MaintenanceMessage), 0u);
+  EXPECT_EQ(DAT_Get(df::FaultSuppress), kSuppressActive);
+
+  sendStatus(1u << 14, 0);  // fault taken, maintenance still reported
+  EXPECT_EQ(DAT_Get(df::FaultSuppress), 0u);
+  EXPECT_EQ(DAT_Get(df::MaintenanceSuppress), kSuppressActive);
+  EXPECT_EQ(DAT_Get(df::MaintenanceMessage), 0u);
+
+  sendStatus((1u << 1) | (1u << 14), 0);  // the fault's reminder
+  EXPECT_EQ(DAT_Get(df::FaultMessage), 1u);
+  EXPECT_EQ(DAT_Get(df::FaultIndication), 1u);
+  EXPECT_EQ(DAT_Get(df::MaintenanceMessage), 0u);
+}
+
 TEST_F(Status, CurrentCircuitGetsItsStatusGroup) {
   DAT_ChangeCircuit(2);
   sendStatus(0, 0);
