@@ -87,6 +87,8 @@ void addSettingsScreens(std::vector<CatalogueScreen>& s) {
     }
     s.push_back({e.name, e.description, steps, after(kReady, keys.size()), e.controller});
   }
+}
+
 // Fault and maintenance messages: the controller reports the condition
 // from the start, so the message shows where the basic display would.
 void appendMessageScreens(std::vector<CatalogueScreen>& s) {

@@ -138,7 +138,8 @@ void SimHost::connectActions() {
   for (size_t i = 0; i < a.faults.size(); ++i)
     connect(a.faults[i], &QAction::triggered, this, [this, i] {
       const simctl::FaultRecord& f = simctl::MSG_ScriptedFaults()[i].fault;
-      setConditionOrLog("fault", "{code: " + std::to_string(f.code) + ", source: " + std::to_string(f.source) +
+      setConditionOrLog("fault", "{code: " + std::to_string(f.code) +
+                                     ", source: " + std::to_string(f.source) +
                                      ", category: " + std::to_string(f.category) + "}");
     });
   connect(a.clearFaults, &QAction::triggered, this, [this] { setConditionOrLog("fault", "off"); });

@@ -153,6 +153,7 @@ bool readMapKeys(const std::string& key, const YAML::Node& value, bool expected,
     readOne(value);
   }
   return true;
+}
 
 // Conditions with a structure (a fault record, a list of them) travel as
 // YAML text in flow style.

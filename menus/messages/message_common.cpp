@@ -3,9 +3,9 @@
 #include "gui/core/gui.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_states.h"
+#include "menus/settings/settings_states.h"
 
-// Provided by the settings and service modules when they are built in.
-[[gnu::weak]] StateResult BUD_UhrzeitDialog(Hsm* me, const Event* e);
+// Provided by the service module when it is built in.
 [[gnu::weak]] StateResult BIF_InbetriebnahmeMenue(Hsm* me, const Event* e);
 [[gnu::weak]] StateResult BSVM_Servicemenue(Hsm* me, const Event* e);
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "kernel/calendar.h"
-#include "sim/controller/time_programs.h"
 #include "sim/controller/message_keys.h"
+#include "sim/controller/time_programs.h"
 
 namespace simctl {
 

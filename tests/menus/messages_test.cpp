@@ -1,9 +1,9 @@
 // The blinking fault symbol and its re-check, and the message screens that
 // the service and commissioning menus open (fault history, maintenance
-// reset, service pin) and the clock message's way to the clock dialog, run
-// against the simulated controller. Small stand-ins take the place of those
-// menus and of the clock dialog; the stand-in of the clock dialog also
-// opens the three screens (OK, Up, Down).
+// reset, service pin), run against the simulated controller. Small
+// stand-ins take the place of those menus; the stand-in of the service menu
+// (reached by Back from the diagnosis in service mode) opens the three
+// screens (OK, Up, Down).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +25,6 @@
 
 namespace {
 
-uint32_t ClockDialogParameter;
 uint32_t ServiceMenuParameter;
 uint32_t CommissioningMenuParameter;
 
@@ -56,9 +55,6 @@ StateResult standIn(const char* name, Hsm* me, const Event* e, uint32_t* paramet
 
 // Weak, so that the real menus take their place once they are built in
 // (this test then needs their own way to these screens).
-[[gnu::weak]] StateResult BUD_UhrzeitDialog(Hsm* me, const Event* e) {
-  return standIn("BUD_UhrzeitDialog", me, e, &ClockDialogParameter);
-}
 [[gnu::weak]] StateResult BSVM_Servicemenue(Hsm* me, const Event* e) {
   return standIn("BSVM_Servicemenue", me, e, &ServiceMenuParameter);
 }
@@ -68,7 +64,7 @@ StateResult standIn(const char* name, Hsm* me, const Event* e, uint32_t* paramet
 
 namespace {
 
-// Runs `yaml` with the controller; the clock message leads to the stand-in.
+// Runs `yaml` with the controller.
 void run(const std::string& yaml) {
   Scenario scenario;
   std::string error;
@@ -88,12 +84,28 @@ void run(const std::string& yaml) {
   EXPECT_TRUE(runner.passed()) << runner.failureMessage();
 }
 
+// Service mode, main menu, "Service" (the diagnosis), Back: the service menu.
 constexpr const char* kToStandIn = R"(
-  - controller: {clock-not-set: on}
-  - wait-trace: {text: " BMA_UhrzeitStellen Init", timeout: 15s}
-  - delay: 700ms
+  - wait-trace: {text: " BGA_GrundanzeigeMenue Init", timeout: 15s}
+  - delay: 500ms
+  - hold: {key: menu+ok, for: 4500ms}
+  - delay: 300ms
+  - press: menu
+  - wait-trace: {text: " BGM_Grundmenue Init", timeout: 1s}
+  - delay: 200ms
+  - press: down
+  - delay: 200ms
+  - press: down
+  - delay: 200ms
+  - press: down
+  - delay: 200ms
+  - press: down
+  - delay: 200ms
   - press: ok
-  - wait-trace: {text: " BUD_UhrzeitDialog Init", timeout: 1s}
+  - wait-trace: {text: " BDM_DiagnoseMenue Init", timeout: 1s}
+  - delay: 300ms
+  - press: back
+  - wait-trace: {text: " BSVM_Servicemenue Init", timeout: 1s}
   - delay: 300ms
 )";
 
@@ -161,12 +173,14 @@ TEST(MessagesFromTheServiceMenus, HistoryNumbersRowsBySlotAndIsDeletedAtTheContr
   - press: back
   - wait-trace: {text: " BSVM_Servicemenue Init", timeout: 1s}
 )");
-  EXPECT_EQ(ClockDialogParameter, 10u);
   EXPECT_EQ(ServiceMenuParameter, kInitReturn);
 }
 
 TEST(MessagesFromTheServiceMenus, MaintenanceResetReachesTheController) {
-  run(std::string("steps:\n  - controller: {maintenance: {burner-hours: 1500}}") + kToStandIn + R"(
+  // Set once the service menu is open: on the basic display the message would take over.
+  run(std::string("steps:") + kToStandIn + R"(
+  - controller: {maintenance: {burner-hours: 1500}}
+  - delay: 2s
   - press: up
   - wait-trace: {text: " BWD_WartungsReset Init", timeout: 1s}
   - expect-text: "Zurücksetzen?"
