@@ -1,4 +1,5 @@
 // The main menu, opened by the Menu key.
+#include "menus/coding/coding_states.h"
 #include "menus/framework/menu_conditions.h"
 #include "menus/framework/menu_list_menu.h"
 #include "menus/framework/menu_pictures.h"
@@ -21,9 +22,10 @@ constexpr ListMenuLine kLines[] = {
     {291, nullptr, 93, &MF_MaintenanceDue, kInitFresh, nullptr},      // maintenance dialog
     {126, &BHKM_HKMenue, 94, nullptr, kInitFresh, &selectDefaultCircuit},
     {285, &BWWM_WWMenue, 95, &MF_HotWater, kInitFresh, nullptr},
-    {135, nullptr, 96, nullptr, kInitFresh, nullptr},       // extended information
-    {79, nullptr, 97, nullptr, kInitFresh, nullptr},        // settings
-    {227, nullptr, 98, &serviceMode, kInitFresh, nullptr},  // service menu
+    {135, nullptr, 96, nullptr, kInitFresh, nullptr},  // extended information
+    {79, nullptr, 97, nullptr, kInitFresh, nullptr},   // settings
+    // The service menu will take over this line; until then it opens coding level 1.
+    {227, &BCPM_Codierung_1_Menue, 98, &serviceMode, kInitFresh, nullptr},
 };
 
 constexpr MenuPicture kIcons[] = {MenuPicture::IconFault,       MenuPicture::IconMaintenance,

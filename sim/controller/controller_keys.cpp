@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "kernel/calendar.h"
+#include "sim/controller/coding_keys.h"
 
 namespace simctl {
 
@@ -436,7 +437,7 @@ bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
     *out = key->read(model, circuit < 0 ? 0 : circuit);
     return true;
   }
-  return false;
+  return CODING_Read(model, name, out);
 }
 
 bool CTL_Matches(const Reading& reading, const std::string& expected) {
@@ -519,6 +520,9 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
       *byteAt(model, c->where, i, c->offset) = static_cast<uint8_t>(std::lround(number / c->scale));
     return true;
   }
+  bool codingName = false;
+  if (CODING_Condition(model, name, value, error, &codingName)) return true;
+  if (codingName) return false;
   *error = "unknown controller condition '" + name + "' (use silent, " + CTL_ConditionNames() + ")";
   return false;
 }
@@ -527,7 +531,7 @@ std::string CTL_ReadableNames() {
   std::string names;
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
-  return names;
+  return names + ", " + kCodingReadNames;
 }
 
 std::string CTL_ConditionNames() {
@@ -536,7 +540,7 @@ std::string CTL_ConditionNames() {
   appendNames(names, kFlagConditions, true);
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
-  return names;
+  return names + ", " + kCodingConditionNames;
 }
 
 }  // namespace simctl

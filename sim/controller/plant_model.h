@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/controller/coding_table.h"
+
 namespace simctl {
 
 using Bytes = std::vector<uint8_t>;
@@ -114,6 +116,7 @@ struct PlantModel {
   uint32_t clock = 0;  // local seconds since 1970
   uint8_t lastResetReason = 0;
   uint32_t commandsApplied = 0;
+  CodingTable coding;
 
   // Boiler and hot water state of the simulation (degrees Celsius).
   double boiler = 50;
