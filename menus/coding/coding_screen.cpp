@@ -20,7 +20,6 @@ namespace {
 constexpr TextId kTextCod1 = 59;
 constexpr TextId kTextCod2 = 60;
 constexpr GUI_Rect kBelowHeader{0, 28, 239, 159};
-constexpr GUI_Rect kDescriptionRect{1, 29, 238, 78};
 // Address/value band: level 1 under the description, level 2 higher up.
 constexpr int16_t kBandTop1 = 81;
 constexpr int16_t kBandTop2 = 55;
@@ -76,8 +75,8 @@ void drawHeader() {
 
 void drawDescription() {
   if (CP_Level() != 1) return;
-  GUI_ClearAreaRect(&kDescriptionRect);
-  Menu_DrawText(CP_Description(group(), View.address), kDescriptionRect, kAlignLeft);
+  GUI_ClearAreaRect(&kCodingDescriptionRect);
+  Menu_DrawText(CP_Description(group(), View.address), kCodingDescriptionRect, kAlignLeft);
 }
 
 // A value too wide for the big font falls back to the normal one, so it
@@ -151,7 +150,7 @@ void CP_RedrawBody(CodingBand mode, bool withHeader) {
     LCD_RefreshArea(&kTitleClearRect);
   }
   drawDescription();
-  LCD_RefreshArea(&kDescriptionRect);
+  LCD_RefreshArea(&kCodingDescriptionRect);
   CP_DrawBand(mode);
   CP_FlushBand();
 }

@@ -51,6 +51,16 @@ constexpr TextId kDateFieldLabels[] = {65};
 constexpr TextId kAnswers[] = {141, 184};
 constexpr TextId kModeStates[] = {76, 24};
 constexpr TextId kRefusals[] = {187};
+// Coding levels: the group menus' titles and lines, the group titles with
+// the level ("Cod.1") at the right, the descriptions of coding level 1
+// and the question of the basic-setting query.
+constexpr TextId kCodingTitles[] = {61, 62, 59, 60};
+constexpr TextId kCodingGroupLines[] = {15, 147, 285, 235, 111};
+constexpr TextId kCodingGroupTitles[] = {15, 147, 285, 235, 116, 117, 111};
+constexpr TextId kCodingDescriptions[] = {
+    77,  148, 292, 294, 258, 37,  90, 89,  288, 100, 21,  102, 266, 78, 34, 88, 280, 290, 246, 245,
+    171, 204, 298, 247, 278, 277, 42, 165, 168, 85,  198, 203, 202, 39, 80, 84, 300, 251, 257, 185};
+constexpr TextId kCodingQuestions[] = {12};
 
 template <std::size_t N>
 constexpr uint8_t countOf(const TextId (&)[N]) {
@@ -96,6 +106,15 @@ const TextFitArea kTextFitAreas[] = {
     {"answer box", kAnswerBoxRect, 0, FitFont::Large, kAnswers, countOf(kAnswers), false},
     {"mode state", kModeStateRect, 0, FitFont::Large, kModeStates, countOf(kModeStates), false},
     {"refusal", kRefusalRect, 0, FitFont::Large, kRefusals, countOf(kRefusals), true, true},
+    {"coding title", kTitleRect, 0, FitFont::Normal, kCodingTitles, countOf(kCodingTitles), false},
+    {"coding group line", kFullListLineRect, 0, FitFont::Normal, kCodingGroupLines,
+     countOf(kCodingGroupLines), false},
+    {"coding group title beside the level", kTitleRect, kCodingLevelRoom, FitFont::Normal, kCodingGroupTitles,
+     countOf(kCodingGroupTitles), false},
+    {"coding description", kCodingDescriptionRect, 0, FitFont::Normal, kCodingDescriptions,
+     countOf(kCodingDescriptions), true},
+    {"coding question", kQuestionLineRect, 0, FitFont::Normal, kCodingQuestions, countOf(kCodingQuestions),
+     false},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

@@ -39,6 +39,7 @@ inline constexpr GUI_Rect kResetLowerRect{0, 79, 239, 159};
 inline constexpr GUI_Rect kAnswerBoxRect{74, 67, 164, 117};
 inline constexpr GUI_Rect kModeStateRect{0, 27, 239, 132};
 inline constexpr GUI_Rect kRefusalRect{0, 52, 239, 132};
+inline constexpr GUI_Rect kCodingDescriptionRect{1, 29, 238, 78};
 
 // Room kept at the right of a title for a value or the circuit indicator,
 // and of a main menu line for its icon.
@@ -54,6 +55,8 @@ inline constexpr uint8_t kMarkerRoom = 22;
 // short weekday of the language needs).
 inline constexpr uint8_t kDateRoom = 92;
 inline constexpr uint8_t kDateFieldRoom = 130;
+// Room for the coding level ("Cod.1") at the right of a coding title.
+inline constexpr uint8_t kCodingLevelRoom = 56;
 
 extern const TextFitArea kTextFitAreas[];
 extern const uint8_t kTextFitAreaCount;

@@ -22,8 +22,8 @@ constexpr ListMenuLine kLines[] = {
     {291, nullptr, 93, &MF_MaintenanceDue, kInitFresh, nullptr},      // maintenance dialog
     {126, &BHKM_HKMenue, 94, nullptr, kInitFresh, &selectDefaultCircuit},
     {285, &BWWM_WWMenue, 95, &MF_HotWater, kInitFresh, nullptr},
-    {135, nullptr, 96, nullptr, kInitFresh, nullptr},  // extended information
-    {79, nullptr, 97, nullptr, kInitFresh, nullptr},   // settings
+    {135, nullptr, 96, nullptr, kInitFresh, nullptr},       // extended information
+    {79, nullptr, 97, nullptr, kInitFresh, nullptr},        // settings
     // The service menu will take over this line; until then it opens coding level 1.
     {227, &BCPM_Codierung_1_Menue, 98, &serviceMode, kInitFresh, nullptr},
 };

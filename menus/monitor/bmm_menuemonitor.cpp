@@ -15,8 +15,8 @@ constexpr uint32_t kHelpNotShowing = 14;
 constexpr uint32_t kHelpTopicNone = 16;
 
 // Screens that later menu modules provide; until then the key does nothing.
-constexpr StateHandler kServiceMenu = nullptr;  // service menu
-constexpr StateHandler kCodingLevel2Menu = &BCPM_Codierung_2_Menue;
+constexpr StateHandler kServiceMenu = nullptr;            // service menu
+constexpr StateHandler kCodingLevel2Menu = &BCPM_Codierung_2_Menue;  // coding level 2
 constexpr StateHandler kParticipantWink = nullptr;        // participant wink
 constexpr StateHandler kOperationLockedScreen = nullptr;  // "Bedienung gesperrt"
 
