@@ -22,6 +22,9 @@ void start(uint32_t par) {
     view = CodingView{
         .address = 0, .direction = df::kCodingUpward, .value = 0, .hasValue = false, .valueValid = false};
     DIS_CodingRead(view.address, view.direction);
+  } else if (DIS_CodingRecordValid()) {
+    // An answer may have come while another screen (help) was shown.
+    CP_TakeRecord();
   }
   CP_StartBlink(par == kInitFresh);
   CP_DrawScreen(par, CodingBand::Browse, kHintSelectUpDown);
