@@ -1,6 +1,7 @@
 #include "data/dis_coding.h"
 
 #include "data/coding_fields.h"
+#include "data/data_fields.h"
 #include "data/dis_jobs.h"
 #include "data/dis_write.h"
 
@@ -11,6 +12,8 @@ constexpr uint8_t kAddressAt = 1;
 constexpr uint8_t kValueAt = 2;
 constexpr uint8_t kDirectionAt = 4;
 constexpr uint8_t kRequestSize = 5;
+constexpr uint8_t kJobConfiguration = 10;
+constexpr uint8_t kJobSolar = 17;
 
 // Byte 4: group in the upper four bits, level in the lower four.
 uint8_t levelAndGroup() {
@@ -37,7 +40,15 @@ bool DIS_CodingRead(uint8_t address, uint8_t direction) {
 
 bool DIS_CodingWrite(uint8_t address, uint8_t direction, int16_t value) {
   DAT_Set(df::CodingValue, static_cast<uint16_t>(value));
-  return send(kCodingWriteCommand, address, direction, value);
+  const bool sent = send(kCodingWriteCommand, address, direction, value);
+  DIS_CodingRefreshPlant();
+  return sent;
+}
+
+// A coding value may change the plant's configuration and solar data.
+void DIS_CodingRefreshPlant() {
+  DIS_Request(kJobConfiguration);
+  if (DAT_Test(df::SolarModuleId, df::kSolarModulePresent)) DIS_Request(kJobSolar);
 }
 
 bool DIS_CodingReset() { return DIS_SendCommandValue(kCodingResetCommand, kCodingResetBasicSettings); }

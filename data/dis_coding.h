@@ -25,6 +25,9 @@ bool DIS_CodingRead(uint8_t address, uint8_t direction);
 // Sends the value and puts it into the data image's record at once.
 bool DIS_CodingWrite(uint8_t address, uint8_t direction, int16_t value);
 bool DIS_CodingReset();
+// Asks again for the configuration and (with solar) the solar block,
+// which coding values change.
+void DIS_CodingRefreshPlant();
 
 CodingRecord DIS_CodingRecord();
 // Whether the last coding request has been answered.

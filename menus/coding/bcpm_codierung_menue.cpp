@@ -25,8 +25,7 @@ ListMenuLine line(uint8_t row) {
           kCodingGroupTable[row].visible, kInitFresh, nullptr};
 }
 
-const ListMenuLine kLines[kCodingGroupRows] = {line(0), line(1), line(2), line(3),
-                                                   line(4), line(5), line(6)};
+const ListMenuLine kLines[kCodingGroupRows] = {line(0), line(1), line(2), line(3), line(4), line(5), line(6)};
 
 // With two circuits the circuit rows carry their label at the right.
 void drawLine(const GUI_Rect* r, uint8_t row) {

@@ -3,14 +3,13 @@
 #include <cstdio>
 
 #include "data/coding_fields.h"
+#include "data/data_fields.h"
 #include "data/dis_coding.h"
-#include "data/dis_jobs.h"
 #include "gui/core/gui.h"
 #include "gui/core/lcd.h"
 #include "kernel/active_object.h"
 #include "menus/coding/coding_states.h"
 #include "menus/coding/coding_texts.h"
-#include "menus/framework/menu_conditions.h"
 #include "menus/framework/menu_pictures.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_states.h"
@@ -33,8 +32,6 @@ constexpr int16_t kValueInset = 3;
 constexpr int kServiceSymbolSize = 22;
 constexpr uint32_t kBlinkVisible = 8;  // 800 ms
 constexpr uint32_t kBlinkHidden = 4;   // 400 ms
-constexpr uint8_t kJobConfiguration = 10;
-constexpr uint8_t kJobSolar = 17;
 
 CodingView View;
 uint8_t BlinkPhase = 1;
@@ -195,8 +192,7 @@ void CP_BrowseLinkOn() {
 
 void CP_BrowseLinkOff() {
   Menu_CommonExit();
-  DIS_Request(kJobConfiguration);
-  if (MF_Solar()) DIS_Request(kJobSolar);
+  DIS_CodingRefreshPlant();
   AO_Post(AO_DIS, SIG_DIS_CYCLIC_ON, 0);
 }
 
