@@ -154,6 +154,53 @@ void appendMessageScreens(std::vector<CatalogueScreen>& s) {
                {{"operation-locked", "on"}}});
 }
 
+// The coding levels, in service mode and with the controller that answers
+// their requests: Menu+OK, then (level 2) OK+Back or the main menu's last
+// line, then `keys` with time for the controller's answers between them.
+void addCodingScreens(std::vector<CatalogueScreen>& s) {
+  constexpr uint64_t kCodingGap = 1500;
+  const int down = kHardkeyDown, ok = kHardkeyOk, up = kHardkeyUp, right = kHardkeyRight;
+  const int menu = kHardkeyMenu;
+  const std::vector<std::pair<std::string, std::string>> answering = {{"coding-level-2", "locked"}};
+  auto add = [&](const char* name, const char* description, bool level2, std::initializer_list<int> keys,
+                 std::vector<std::pair<std::string, std::string>> conditions) {
+    // With the controller the basic display redraws on every status record
+    // (once a second) and drops the keys queued then: the keys fall between.
+    constexpr uint64_t kSettled = kReady + 3500;
+    CatalogueScreen screen{name, description, {}, 0, std::move(conditions)};
+    screen.steps.push_back({kSettled, kHardkeyMenuOk, 4500, false});
+    uint64_t at = kSettled + 5000;
+    if (level2) {
+      screen.steps.push_back({at, kHardkeyOkBack, 2500, false});
+      at += 3000;
+    } else {
+      for (int k : {menu, down, down, down, down, ok}) {
+        screen.steps.push_back(key(at, k));
+        at += kGap;
+      }
+    }
+    for (int k : keys) {
+      at += kCodingGap;
+      screen.steps.push_back(key(at, k));
+    }
+    screen.snapshotMs = at + kCodingGap;
+    s.push_back(screen);
+  };
+  add("coding_level1", "Coding level 1: groups", false, {}, answering);
+  add("coding_level1_browse", "Coding level 1: browsing", false, {down, ok}, answering);
+  add("coding_level1_edit", "Coding level 1: editing a value", false, {down, ok, ok, up}, answering);
+  add("coding_level1_taken", "Coding level 1: value taken over", false, {down, ok, ok, up, ok}, answering);
+  add("coding_basic_settings", "Coding: reset to the basic settings?", false,
+      {down, down, down, down, down, down, ok, right}, answering);
+  add("coding_basic_settings_taken", "Coding: reset to the basic settings taken over", false,
+      {down, down, down, down, down, down, ok, right, ok}, answering);
+  add("coding_level2", "Coding level 2: groups", true, {}, answering);
+  add("coding_level2_browse", "Coding level 2: browsing", true, {down, ok}, answering);
+  add("coding_level2_edit", "Coding level 2: editing a value", true, {down, ok, ok, up}, answering);
+  add("coding_level2_parametrisation", "Coding level 2 while the burner control is parametrised", true,
+      {down, ok}, {{"parametrisation", "on"}});
+}
+
 }  // namespace
 
 const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
@@ -362,6 +409,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
     addSettingsScreens(s);
     CLI_AddInformationScreens(s);
     appendMessageScreens(s);
+    addCodingScreens(s);
     return s;
   }();
   return screens;

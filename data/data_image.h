@@ -94,6 +94,9 @@ enum LocalByte : uint8_t {
   kLocalContrast,       // display contrast setting
   kLocalBrightness1,    // brightness value 1: screen-saver level of the backlight
   kLocalBrightness2,    // brightness value 2: operating level of the backlight
+  kLocalCodingLevel,      // coding level being browsed (1 or 2)
+  kLocalCodingGroup,      // coding group being browsed
+  kLocalCodingDirection,  // browse direction: 1 upward, 0xFF downward
   kLocalSize = 32       // room for further local values
 };
 

@@ -164,6 +164,33 @@ std::string conditionText(const YAML::Node& node) {
   return out.c_str();
 }
 
+// A field of a controller step: `name: value`, or a value among several,
+// `coding: {level: 1, group: 1, address: 0x07, value: 2}`, whose other
+// fields say which one is meant; it becomes the name
+// "coding{level=1,group=1,address=0x07}" and the value 2.
+std::string selectedName(const std::pair<YAML::Node, YAML::Node>& field, const char* what,
+                         std::string* value) {
+  const std::string name = field.first.as<std::string>();
+  if (!field.second.IsMap()) {
+    *value = scalarOf(field.second, what);
+    return name;
+  }
+  std::string selector;
+  bool hasValue = false;
+  for (const auto& part : field.second) {
+    const std::string key = part.first.as<std::string>();
+    const std::string text = scalarOf(part.second, key.c_str());
+    if (key == "value") {
+      *value = text;
+      hasValue = true;
+      continue;
+    }
+    selector += (selector.empty() ? "" : ",") + key + "=" + text;
+  }
+  if (!hasValue) throw ParseError(field.second, name + " needs a value: {..., value: ...}");
+  return name + "{" + selector + "}";
+}
+
 // `controller: {fault: on, circuits: 2}`
 void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
   if (!value.IsMap() || value.size() == 0)
@@ -179,8 +206,13 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
       }
       continue;
     }
-    const std::string name = key;
-    const std::string text = conditionText(field.second);
+    // A map with a `value` selects one of several values; other maps (a
+    // fault record) are the condition's own structure.
+    std::string name = key, text;
+    if (field.second.IsMap() && field.second["value"])
+      name = selectedName(field, "condition", &text);
+    else
+      text = conditionText(field.second);
     std::string error;
     if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.first, error);
     step->controllerFields.emplace_back(name, text);
@@ -192,9 +224,8 @@ void readControllerValues(const YAML::Node& value, ScenarioStep* step) {
   if (!value.IsMap() || value.size() == 0)
     throw ParseError(value, "expect-controller takes a map such as {room-setpoint-hc1: 21}");
   for (const auto& field : value) {
-    const std::string name = field.first.as<std::string>();
     std::vector<std::pair<std::string, std::string>> mapped;
-    if (readMapKeys(name, field.second, true, &mapped)) {
+    if (readMapKeys(field.first.as<std::string>(), field.second, true, &mapped)) {
       for (const auto& [key, expected] : mapped) {
         std::string error;
         if (!simctl::CTL_CheckExpected(key, expected, &error)) throw ParseError(field.second, error);
@@ -202,10 +233,11 @@ void readControllerValues(const YAML::Node& value, ScenarioStep* step) {
       }
       continue;
     }
+    std::string expected;
+    const std::string name = selectedName(field, "value", &expected);
     if (!simctl::SimController::isReadable(name))
       throw ParseError(field.first, "unknown controller value '" + name + "' (use " +
                                         simctl::SimController::readableNames() + ")");
-    const std::string expected = scalarOf(field.second, "value");
     std::string error;
     if (!simctl::CTL_CheckExpected(name, expected, &error)) throw ParseError(field.second, error);
     step->controllerFields.emplace_back(name, expected);

@@ -95,6 +95,16 @@ constexpr TextId kMaintenanceRows[] = {50, 301};
 constexpr TextId kHistoryChoices[] = {22, 161};
 constexpr uint8_t kFaultRowRoom = 50;  // "10 " before the name, "FF" right
 constexpr uint8_t kMaintenanceValueRoom = 90;
+// Coding levels: the group menus' titles and lines, the group titles with
+// the level ("Cod.1") at the right, the descriptions of coding level 1
+// and the question of the basic-setting query.
+constexpr TextId kCodingTitles[] = {61, 62, 59, 60};
+constexpr TextId kCodingGroupLines[] = {15, 147, 285, 235, 111};
+constexpr TextId kCodingGroupTitles[] = {15, 147, 285, 235, 116, 117, 111};
+constexpr TextId kCodingDescriptions[] = {
+    77,  148, 292, 294, 258, 37,  90, 89,  288, 100, 21,  102, 266, 78, 34, 88, 280, 290, 246, 245,
+    171, 204, 298, 247, 278, 277, 42, 165, 168, 85,  198, 203, 202, 39, 80, 84, 300, 251, 257, 185};
+constexpr TextId kCodingQuestions[] = {12};
 
 template <std::size_t N>
 constexpr uint8_t countOf(const TextId (&)[N]) {
@@ -209,6 +219,14 @@ const TextFitArea kTextFitAreas[] = {
     {"maintenance data line", kFullListLineRect, kMaintenanceValueRoom, FitFont::Normal, kMaintenanceRows,
      countOf(kMaintenanceRows), false},
     {"fault history choice", kFullListLineRect, 0, FitFont::Normal, kHistoryChoices, countOf(kHistoryChoices),
+    {"coding title", kTitleRect, 0, FitFont::Normal, kCodingTitles, countOf(kCodingTitles), false},
+    {"coding group line", kFullListLineRect, 0, FitFont::Normal, kCodingGroupLines,
+     countOf(kCodingGroupLines), false},
+    {"coding group title beside the level", kTitleRect, kCodingLevelRoom, FitFont::Normal, kCodingGroupTitles,
+     countOf(kCodingGroupTitles), false},
+    {"coding description", kCodingDescriptionRect, 0, FitFont::Normal, kCodingDescriptions,
+     countOf(kCodingDescriptions), true},
+    {"coding question", kQuestionLineRect, 0, FitFont::Normal, kCodingQuestions, countOf(kCodingQuestions),
      false},
 };
 

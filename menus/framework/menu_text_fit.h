@@ -40,6 +40,7 @@ inline constexpr GUI_Rect kAnswerBoxRect{74, 67, 164, 117};
 inline constexpr GUI_Rect kModeStateRect{0, 27, 239, 132};
 inline constexpr GUI_Rect kRefusalRect{0, 52, 239, 132};
 inline constexpr GUI_Rect kMessageTextRect{0, 0, 239, 131};  // message screens, whole content area
+inline constexpr GUI_Rect kCodingDescriptionRect{1, 29, 238, 78};
 
 // Room kept at the right of a title for a value or the circuit indicator,
 // and of a main menu line for its icon.
@@ -55,6 +56,8 @@ inline constexpr uint8_t kMarkerRoom = 22;
 // short weekday of the language needs).
 inline constexpr uint8_t kDateRoom = 92;
 inline constexpr uint8_t kDateFieldRoom = 130;
+// Room for the coding level ("Cod.1") at the right of a coding title.
+inline constexpr uint8_t kCodingLevelRoom = 56;
 
 // Room at the right of the settings lines: the language code; the time and
 // the date; a code or unit 30 pixels left of the end and the marker; the

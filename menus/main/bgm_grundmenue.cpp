@@ -1,4 +1,5 @@
 // The main menu, opened by the Menu key.
+#include "menus/coding/coding_states.h"
 #include "menus/framework/menu_conditions.h"
 #include "menus/framework/menu_list_menu.h"
 #include "menus/framework/menu_pictures.h"
@@ -26,7 +27,8 @@ constexpr ListMenuLine kLines[] = {
     {285, &BWWM_WWMenue, 95, &MF_HotWater, kInitFresh, nullptr},
     {135, &BEIM_ExpertInfoMenue, 96, nullptr, kInitFresh, nullptr},
     {79, &BEM_EinstellungenMenue, 97, nullptr, kInitFresh, nullptr},
-    {227, &BDM_DiagnoseMenue, 98, &serviceMode, kInitFresh, nullptr},  // until the service menu exists
+    // The service menu will take over this line; until then it opens coding level 1.
+    {227, &BCPM_Codierung_1_Menue, 98, &serviceMode, kInitFresh, nullptr},
 };
 
 constexpr MenuPicture kIcons[] = {MenuPicture::IconFault,       MenuPicture::IconMaintenance,

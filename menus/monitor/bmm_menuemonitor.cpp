@@ -2,6 +2,7 @@
 // idle time-out and the record of the states left.
 #include "kernel/active_object.h"
 #include "kernel/app.h"
+#include "menus/coding/coding_states.h"
 #include "menus/framework/menu_conditions.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
@@ -15,9 +16,9 @@ constexpr uint32_t kHelpNotShowing = 14;
 constexpr uint32_t kHelpTopicNone = 16;
 
 // Screens that later menu modules provide; until then the key does nothing.
-constexpr StateHandler kServiceMenu = nullptr;       // service menu
-constexpr StateHandler kCodingLevel2Menu = nullptr;  // coding level 2
-constexpr StateHandler kParticipantWink = nullptr;   // participant wink
+constexpr StateHandler kServiceMenu = nullptr;                       // service menu
+constexpr StateHandler kCodingLevel2Menu = &BCPM_Codierung_2_Menue;  // coding level 2
+constexpr StateHandler kParticipantWink = nullptr;                   // participant wink
 constexpr StateHandler kOperationLockedScreen = &BMA_BedienungGesperrt;
 
 void go(Hsm* me, StateHandler target, uint32_t par) {

@@ -8,6 +8,7 @@
 #include "kernel/calendar.h"
 #include "sim/controller/message_keys.h"
 #include "sim/controller/time_programs.h"
+#include "sim/controller/coding_keys.h"
 
 namespace simctl {
 
@@ -593,6 +594,7 @@ bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
     *out = key->read(model, circuit < 0 ? 0 : circuit);
     return true;
   }
+  if (CODING_Read(model, name, out)) return true;
   return INFO_Read(model, name, out);
 }
 
@@ -692,6 +694,9 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
       *byteAt(model, c->where, i, c->offset) = static_cast<uint8_t>(std::lround(number / c->scale));
     return true;
   }
+  bool codingName = false;
+  if (CODING_Condition(model, name, value, error, &codingName)) return true;
+  if (codingName) return false;
   if (bool ok = false; INFO_SetCondition(model, name, value, error, &ok)) return ok;
   *error = "unknown controller condition '" + name + "' (use silent, " + CTL_ConditionNames() + ")";
   return false;
@@ -701,7 +706,8 @@ std::string CTL_ReadableNames() {
   std::string names;
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
-  return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames();
+  return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames() + ", " +
+         kCodingReadNames;
 }
 
 std::string CTL_ConditionNames() {
@@ -710,7 +716,8 @@ std::string CTL_ConditionNames() {
   appendNames(names, kFlagConditions, true);
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
-  return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames();
+  return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames() + ", " +
+         kCodingConditionNames;
 }
 
 }  // namespace simctl

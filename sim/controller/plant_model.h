@@ -9,6 +9,7 @@
 
 #include "sim/controller/info_plant.h"
 #include "sim/controller/message_model.h"
+#include "sim/controller/coding_table.h"
 
 namespace simctl {
 
@@ -133,6 +134,7 @@ struct PlantModel {
   uint32_t clock = 0;  // local seconds since 1970
   uint8_t lastResetReason = 0;
   uint32_t commandsApplied = 0;
+  CodingTable coding;
 
   // Boiler and hot water state of the simulation (degrees Celsius).
   double boiler = 50;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sim/controller/time_programs.h"
+#include "sim/controller/coding_table.h"
 
 namespace simctl {
 
@@ -193,8 +194,10 @@ Bytes CTL_JobData(const PlantModel& model, uint8_t job, uint8_t circuitNumber, u
       put(data, 0, model.config);
       break;
     case 13:
-    case 14:
       put(data, 0, model.job13);
+      break;
+    case 14:
+      put(data, 0, model.coding.record());
       break;
     case 15:
       put(data, 0, model.job15);
@@ -245,6 +248,8 @@ Bytes CTL_Answer(PlantModel& model, const Bytes& telegram) {
     model.lastResetReason = telegram[6];
     model.injection.dailyRestart = false;
     model.injection.resetRequest = false;
+  } else if (bool applied = false; CODING_Apply(model.coding, telegram, &applied)) {
+    if (applied) ++model.commandsApplied;
   } else if (telegram[3] != kDataRequest) {
     if (applyCommand(model, telegram[3], circuit, telegram)) ++model.commandsApplied;
   }

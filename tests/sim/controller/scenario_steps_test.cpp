@@ -42,6 +42,16 @@ TEST(ControllerSteps, ParseErrorsNameTheLine) {
       {"steps:\n  - controller: {holiday-departure-hc1: 2026-13-01}\n",
        "s.yaml:2: holiday-departure-hc1 takes a date YYYY-MM-DD or none"},
       {"steps:\n  - controller: {party-hc2: maybe}\n", "s.yaml:2: party-hc2 takes on or off"},
+      {"steps:\n  - expect-controller: {coding: {level: 1, group: 1, address: 7}}\n",
+       "s.yaml:2: coding needs a value"},
+      {"steps:\n  - expect-controller: {coding: {level: 3, group: 1, address: 7, value: 2}}\n",
+       "s.yaml:2: unknown controller value 'coding{level=3,group=1,address=7}'"},
+      {"steps:\n  - expect-controller: {coding: {level: 1, group: 1, address: 7, value: two}}\n",
+       "s.yaml:2: coding{level=1,group=1,address=7} is a number"},
+      {"steps:\n  - controller: {coding: {level: 1, group: 1, address: 0x08, value: 2}}\n",
+       "s.yaml:2: the coding table has no such address"},
+      {"steps:\n  - controller: {coding-level-2: open}\n",
+       "s.yaml:2: coding-level-2 takes unlocked or locked"},
   };
   for (const auto& c : cases) {
     Scenario scenario;

@@ -1,0 +1,96 @@
+#include "sim/controller/coding_keys.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace simctl {
+
+namespace {
+
+struct Selector {
+  int level = -1;
+  int group = -1;
+  int address = -1;
+};
+
+bool parseInt(const std::string& text, int* value) {
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 0);
+  if (end == text.c_str() || *end != 0 || v < -32768 || v > 65535) return false;
+  *value = static_cast<int>(v);
+  return true;
+}
+
+// "coding{level=1,group=1,address=0x07}"
+bool parseSelector(const std::string& name, Selector* s) {
+  const std::string prefix = "coding{";
+  if (name.compare(0, prefix.size(), prefix) != 0 || name.back() != '}') return false;
+  const std::string body = name.substr(prefix.size(), name.size() - prefix.size() - 1);
+  size_t at = 0;
+  while (at <= body.size()) {
+    const size_t comma = body.find(',', at);
+    const std::string field = body.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    const size_t eq = field.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string key = field.substr(0, eq);
+    int value = 0;
+    if (!parseInt(field.substr(eq + 1), &value)) return false;
+    int* slot = key == "level"     ? &s->level
+                : key == "group"   ? &s->group
+                : key == "address" ? &s->address
+                                   : nullptr;
+    if (slot == nullptr) return false;
+    *slot = value;
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return (s->level == 1 || s->level == 2) && s->group >= 0 && s->group <= 15 && s->address >= 0 &&
+         s->address <= 255;
+}
+
+// The entry a selector names; a readable name that names no address reads
+// as "none", so a misspelt address shows in the failure.
+const CodingEntry* entryOf(const PlantModel& m, const Selector& s) {
+  return m.coding.find(static_cast<uint8_t>(s.level), static_cast<uint8_t>(s.group),
+                       static_cast<uint8_t>(s.address));
+}
+
+}  // namespace
+
+bool CODING_Read(const PlantModel& model, const std::string& name, Reading* out) {
+  Selector s;
+  if (!parseSelector(name, &s)) return false;
+  const CodingEntry* e = entryOf(model, s);
+  if (e == nullptr) {
+    *out = {"none", false, 0};
+    return true;
+  }
+  *out = {std::to_string(e->value), true, static_cast<double>(e->value)};
+  return true;
+}
+
+bool CODING_Condition(PlantModel& model, const std::string& name, const std::string& value,
+                      std::string* error, bool* known) {
+  *known = true;
+  if (name == "coding-level-2") {
+    if (value != "unlocked" && value != "locked") return *error = name + " takes unlocked or locked", false;
+    model.coding.level2Unlocked = value == "unlocked";
+    return true;
+  }
+  Selector s;
+  if (!parseSelector(name, &s)) {
+    *known = name.compare(0, 7, "coding{") == 0;
+    if (*known) *error = "coding takes {level: 1 or 2, group, address, value}";
+    return false;
+  }
+  int number = 0;
+  if (!parseInt(value, &number) || number > 32767) return *error = "coding value is a number", false;
+  CodingEntry* e = model.coding.find(static_cast<uint8_t>(s.level), static_cast<uint8_t>(s.group),
+                                     static_cast<uint8_t>(s.address));
+  if (e == nullptr) return *error = "the coding table has no such address", false;
+  // Set as it stands, limits or not: to see how the unit copes.
+  e->value = static_cast<int16_t>(number);
+  return true;
+}
+
+}  // namespace simctl
