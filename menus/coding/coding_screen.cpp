@@ -13,6 +13,7 @@
 #include "menus/framework/menu_pictures.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_states.h"
+#include "menus/service/service_states.h"
 
 namespace {
 
@@ -204,4 +205,4 @@ StateHandler CP_GroupMenu(uint8_t level) {
 
 // The service menu lists the coding levels; until it is there the group
 // menus return to the main menu, whose "Service" line opens them.
-StateHandler CP_ServiceMenu() { return &BGM_Grundmenue; }
+StateHandler CP_ServiceMenu() { return &BSVM_Servicemenue; }

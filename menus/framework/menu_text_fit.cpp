@@ -219,6 +219,7 @@ const TextFitArea kTextFitAreas[] = {
     {"maintenance data line", kFullListLineRect, kMaintenanceValueRoom, FitFont::Normal, kMaintenanceRows,
      countOf(kMaintenanceRows), false},
     {"fault history choice", kFullListLineRect, 0, FitFont::Normal, kHistoryChoices, countOf(kHistoryChoices),
+     false},
     {"coding title", kTitleRect, 0, FitFont::Normal, kCodingTitles, countOf(kCodingTitles), false},
     {"coding group line", kFullListLineRect, 0, FitFont::Normal, kCodingGroupLines,
      countOf(kCodingGroupLines), false},

@@ -1,6 +1,7 @@
 // The diagnosis of the service menu.
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/service/service_states.h"
 #include "menus/information/info_conditions.h"
 #include "menus/information/info_list.h"
 #include "menus/information/info_topics.h"
@@ -8,7 +9,6 @@
 
 // The service menu comes with the service functions; until it is part of
 // the unit, Back leads to the main menu.
-StateResult BSVM_Servicemenue(Hsm* me, const Event* e) __attribute__((weak));
 
 namespace {
 
@@ -34,17 +34,12 @@ constexpr InfoListDef kList{.title = 67,
                             .flags = kInfoDiagnosis | kInfoReenterOnTick,
                             .memory = &Memory};
 
-StateHandler serviceMenu() {
-  StateHandler service = &BSVM_Servicemenue;
-  return service != nullptr ? service : kList.back;
-}
-
 }  // namespace
 
 StateResult BDM_DiagnoseMenue(Hsm* me, const Event* e) {
   HSM_TraceState("BDM_DiagnoseMenue", e->sig);
   if (e->sig == SIG_KEY3_PRESS) {
-    HSM_Tran(me, &BKE_Kontrasteinstellung, serviceMenu(), kInitReturn);
+    HSM_Tran(me, &BKE_Kontrasteinstellung, &BSVM_Servicemenue, kInitReturn);
     return nullptr;
   }
   return InfoList_Handle(me, e, &kList);

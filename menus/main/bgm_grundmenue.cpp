@@ -11,6 +11,7 @@
 #include "menus/settings/settings_states.h"
 #include "menus/information/information_states.h"
 #include "menus/messages/messages_states.h"
+#include "menus/service/service_states.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ constexpr ListMenuLine kLines[] = {
     {285, &BWWM_WWMenue, 95, &MF_HotWater, kInitFresh, nullptr},
     {135, &BEIM_ExpertInfoMenue, 96, nullptr, kInitFresh, nullptr},
     {79, &BEM_EinstellungenMenue, 97, nullptr, kInitFresh, nullptr},
-    // The service menu will take over this line; until then it opens coding level 1.
-    {227, &BCPM_Codierung_1_Menue, 98, &serviceMode, kInitFresh, nullptr},
+    {227, &BSVM_Servicemenue, 98, &serviceMode, kInitFresh, nullptr},
 };
 
 constexpr MenuPicture kIcons[] = {MenuPicture::IconFault,       MenuPicture::IconMaintenance,

@@ -8,6 +8,7 @@
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
 #include "menus/messages/messages_states.h"
+#include "menus/service/service_states.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr uint32_t kHelpNotShowing = 14;
 constexpr uint32_t kHelpTopicNone = 16;
 
 // Screens that later menu modules provide; until then the key does nothing.
-constexpr StateHandler kServiceMenu = nullptr;                       // service menu
+constexpr StateHandler kServiceMenu = &BSVM_Servicemenue;
 constexpr StateHandler kCodingLevel2Menu = &BCPM_Codierung_2_Menue;  // coding level 2
 constexpr StateHandler kParticipantWink = nullptr;                   // participant wink
 constexpr StateHandler kOperationLockedScreen = &BMA_BedienungGesperrt;

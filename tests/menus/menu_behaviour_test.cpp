@@ -111,8 +111,10 @@ TEST(LockedOperation, ServiceModeShowsTheNormalMenu) {
   test.at(1000, [] { DAT_Set(df::OperationLockField, df::kOperationLocked); });
   test.at(kBasicDisplayShown, [&test] { test.host.setHardkey(kHardkeyMenuOk, true); });
   test.at(kBasicDisplayShown + 4500, [&test] { test.host.setHardkey(kHardkeyMenuOk, false); });
-  test.at(kBasicDisplayShown + 5500, [] { AO_Post(AO_BED, SIG_DATA_STATUS, 0); });  // choose again
-  test.runUnitFor(kBasicDisplayShown + 6000);
+  // Service mode opens the service menu; Back twice leads to the basic display.
+  test.press(kBasicDisplayShown + 5000, kHardkeyBack);
+  test.press(kBasicDisplayShown + 5500, kHardkeyBack);
+  test.runUnitFor(kBasicDisplayShown + 6500);
   EXPECT_NE(test.traces.find(" BGA_GrundanzeigeMenue Init"), std::string::npos);
   EXPECT_TRUE(test.shows("Solarenergie")) << test.screen();
 }

@@ -1,9 +1,8 @@
 // The blinking fault symbol and its re-check, and the message screens that
 // the service and commissioning menus open (fault history, maintenance
-// reset, service pin), run against the simulated controller. Small
-// stand-ins take the place of those menus; the stand-in of the service menu
-// (reached by Back from the diagnosis in service mode) opens the three
-// screens (OK, Up, Down).
+// reset, service pin), run against the simulated controller. Until the
+// commissioning menu is built in, a small stand-in takes its place in the
+// service menu and opens the three screens (OK, Up, Down).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +24,6 @@
 
 namespace {
 
-uint32_t ServiceMenuParameter;
 uint32_t CommissioningMenuParameter;
 
 StateResult standIn(const char* name, Hsm* me, const Event* e, uint32_t* parameter) {
@@ -55,9 +53,6 @@ StateResult standIn(const char* name, Hsm* me, const Event* e, uint32_t* paramet
 
 // Weak, so that the real menus take their place once they are built in
 // (this test then needs their own way to these screens).
-[[gnu::weak]] StateResult BSVM_Servicemenue(Hsm* me, const Event* e) {
-  return standIn("BSVM_Servicemenue", me, e, &ServiceMenuParameter);
-}
 [[gnu::weak]] StateResult BIF_InbetriebnahmeMenue(Hsm* me, const Event* e) {
   return standIn("BIF_InbetriebnahmeMenue", me, e, &CommissioningMenuParameter);
 }
@@ -84,15 +79,13 @@ void run(const std::string& yaml) {
   EXPECT_TRUE(runner.passed()) << runner.failureMessage();
 }
 
-// Service mode, main menu, "Service" (the diagnosis), Back: the service menu.
+// Service mode opens the service menu; its fifth line the commissioning menu.
 constexpr const char* kToStandIn = R"(
   - wait-trace: {text: " BGA_GrundanzeigeMenue Init", timeout: 15s}
   - delay: 500ms
   - hold: {key: menu+ok, for: 4500ms}
+  - wait-trace: {text: " BSVM_Servicemenue Init", timeout: 1s}
   - delay: 300ms
-  - press: menu
-  - wait-trace: {text: " BGM_Grundmenue Init", timeout: 1s}
-  - delay: 200ms
   - press: down
   - delay: 200ms
   - press: down
@@ -102,10 +95,7 @@ constexpr const char* kToStandIn = R"(
   - press: down
   - delay: 200ms
   - press: ok
-  - wait-trace: {text: " BDM_DiagnoseMenue Init", timeout: 1s}
-  - delay: 300ms
-  - press: back
-  - wait-trace: {text: " BSVM_Servicemenue Init", timeout: 1s}
+  - wait-trace: {text: " BIF_InbetriebnahmeMenue Init", timeout: 1s}
   - delay: 300ms
 )";
 
@@ -173,7 +163,6 @@ TEST(MessagesFromTheServiceMenus, HistoryNumbersRowsBySlotAndIsDeletedAtTheContr
   - press: back
   - wait-trace: {text: " BSVM_Servicemenue Init", timeout: 1s}
 )");
-  EXPECT_EQ(ServiceMenuParameter, kInitReturn);
 }
 
 TEST(MessagesFromTheServiceMenus, MaintenanceResetReachesTheController) {

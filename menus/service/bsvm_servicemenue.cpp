@@ -1,0 +1,88 @@
+// The service menu that service mode opens: diagnosis, actuator test, the
+// coding levels, the fault history and the service functions.
+#include "gui/core/lcd.h"
+#include "menus/coding/coding_states.h"
+#include "menus/framework/menu_list_menu.h"
+#include "menus/framework/menu_screen.h"
+#include "menus/framework/menu_state.h"
+#include "menus/framework/menu_states.h"
+#include "menus/information/information_states.h"
+#include "menus/messages/messages_states.h"
+#include "menus/service/service_states.h"
+
+// The commissioning menu comes with the service functions; until it is
+// built in, its line opens nothing.
+[[gnu::weak]] StateResult BIF_InbetriebnahmeMenue(Hsm* me, const Event* e);
+
+namespace {
+
+constexpr TextId kTitle = 227;
+
+bool codingLevel2Unlocked() { return MEN_Flags().codingLevel2 != 0; }
+
+const ListMenuLine kLines[] = {
+    {.text = 67,
+     .target = &BDM_DiagnoseMenue,
+     .help = 0,
+     .visible = nullptr,
+     .okParameter = kInitFresh,
+     .beforeOk = nullptr},
+    {.text = 13,
+     .target = nullptr,
+     .help = 0,
+     .visible = nullptr,
+     .okParameter = kInitFresh,
+     .beforeOk = nullptr},
+    {.text = 61,
+     .target = &BCPM_Codierung_1_Menue,
+     .help = 0,
+     .visible = nullptr,
+     .okParameter = kInitFresh,
+     .beforeOk = nullptr},
+    {.text = 62,
+     .target = &BCPM_Codierung_2_Menue,
+     .help = 0,
+     .visible = &codingLevel2Unlocked,
+     .okParameter = kInitFresh,
+     .beforeOk = nullptr},
+    {.text = 94,
+     .target = &BFH_Wahlmenue,
+     .help = 0,
+     .visible = nullptr,
+     .okParameter = kInitFresh,
+     .beforeOk = nullptr},
+    {.text = 229,
+     .target = &BIF_InbetriebnahmeMenue,
+     .help = 0,
+     .visible = nullptr,
+     .okParameter = kInitFresh,
+     .beforeOk = nullptr},
+    {.text = 228,
+     .target = nullptr,
+     .help = 0,
+     .visible = nullptr,
+     .okParameter = kInitFresh,
+     .beforeOk = nullptr},
+};
+
+void drawTitle() { Menu_DrawTitle(kTitle); }
+
+ListMenuMemory Memory;
+const ListMenuDef kMenu{kLines, 7, {0, 239, 29, 24, 2, 4}, &drawTitle, nullptr, &Memory, false, true, 0};
+
+}  // namespace
+
+StateResult BSVM_Servicemenue(Hsm* me, const Event* e) {
+  HSM_TraceState("BSVM_Servicemenue", e->sig);
+  if (ListMenu_HandleLifecycle(&kMenu, e)) return nullptr;
+  switch (e->sig) {
+    case SIG_KEY3_PRESS:
+      // Back leaves the menu, not service mode.
+      HSM_Tran(me, &BKE_Kontrasteinstellung, &BGM_Grundmenue, kInitFresh);
+      return nullptr;
+    default:
+      break;
+  }
+  if (ListMenu_Handle(me, e, &kMenu)) return nullptr;
+  return &BMM_Menuemonitor;
+}
