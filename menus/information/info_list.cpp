@@ -26,8 +26,28 @@ bool rowOpens(const InfoListDef* def, const InfoRow& row) {
   return (row.group != nullptr && def->show != nullptr) || row.target != nullptr;
 }
 
+// A day bar's scale reaches below its row, so it is drawn once the rows
+// after it are (each row clears its own rectangle first).
+struct PendingDayBar {
+  bool shown;
+  uint8_t program;
+  GUI_Rect rect;
+};
+PendingDayBar DayBar;
+
 void drawRow(const GUI_Rect* r, uint8_t line) {
-  if (Rows != nullptr && line < RowCount) Info_DrawRow(Rows[line], Circuit, *r);
+  if (Rows == nullptr || line >= RowCount) return;
+  if (Rows[line].value.kind == InfoKind::DayBar) {
+    DayBar = {.shown = true, .program = Rows[line].value.field.byte, .rect = *r};
+    return;
+  }
+  Info_DrawRow(Rows[line], Circuit, *r);
+}
+
+void drawRows() {
+  DayBar.shown = false;
+  BMM_ListDraw();
+  if (DayBar.shown) Info_DrawDayBar(Circuit, DayBar.program, DayBar.rect);
 }
 
 void applyVisibility() {
@@ -62,14 +82,14 @@ void drawScreen(void (*title)(), TextId text, uint8_t circuit, uint8_t hint) {
     drawTitle(text, circuit);
   }
   Menu_DrawTitleLine();
-  BMM_ListDraw();
+  drawRows();
   Menu_ShowHint(hint);
   LCD_Refresh();
 }
 
 void redrawRows() {
   applyVisibility();
-  BMM_ListDraw();
+  drawRows();
   LCD_RefreshArea(&kContentRect);
 }
 

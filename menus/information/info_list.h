@@ -115,5 +115,5 @@ void Info_FormatValue(const InfoValue& value, uint8_t circuit, char* out, int si
 // Draws a row: label left, value right.
 void Info_DrawRow(const InfoRow& row, uint8_t circuit, const GUI_Rect& r);
 
-// Where a show menu would draw today's switching-time bar of the circuit.
-void Info_DrawDayBarHook(uint8_t circuit, uint8_t program, const GUI_Rect& r);
+// Today's switching-time bar of the circuit's program in a show menu row.
+void Info_DrawDayBar(uint8_t circuit, uint8_t program, const GUI_Rect& r);

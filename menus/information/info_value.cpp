@@ -10,6 +10,7 @@
 #include "menus/information/info_format.h"
 #include "menus/information/info_list.h"
 #include "menus/information/info_short_query.h"
+#include "menus/time_programs/schaltuhr.h"
 
 namespace {
 
@@ -172,22 +173,19 @@ void Info_FormatValue(const InfoValue& v, uint8_t c, char* out, int size) {
   }
 }
 
-void Info_DrawDayBarHook(uint8_t circuit, uint8_t program, const GUI_Rect& r) {
-  // HOOK: today's switching-time bar of the time programs belongs here
-  // (Schaltuhr_DrawDayBar for this circuit and program). Until that is
-  // available the row draws the periods as marks on a plain day line.
+// Today's program of the circuit as the time programs draw it: the bar
+// fills the top of the row, its scale and labels reach into the next.
+constexpr int kDayBarOffset = 16;
+
+void Info_DrawDayBar(uint8_t circuit, uint8_t program, const GUI_Rect& r) {
   DateTime today{};
   DTM_GetDateTime(&today);
   const uint8_t day = static_cast<uint8_t>(today.weekday >= 1 && today.weekday <= 7 ? today.weekday - 1 : 0);
-  const int x0 = r.x0 + 2, x1 = r.x1 - 2, y = (r.y0 + r.y1) / 2;
-  GUI_DrawHorizontal(y, x0, x1);
-  for (uint8_t p = 0; p < kPeriods; ++p) {
-    const uint8_t on = DAT_GetSwitchingTime(static_cast<uint8_t>(circuit == 2 ? 1 : 0), program, day, p, 0);
-    const uint8_t off = DAT_GetSwitchingTime(static_cast<uint8_t>(circuit == 2 ? 1 : 0), program, day, p, 1);
-    if (on > kTimeStepsPerDay || off > kTimeStepsPerDay || off <= on) continue;
-    const int a = x0 + (x1 - x0) * on / kTimeStepsPerDay, b = x0 + (x1 - x0) * off / kTimeStepsPerDay;
-    GUI_FillArea(a, y - 4, b, y + 4);
-  }
+  uint8_t phases[2 * kPeriods];
+  for (uint8_t p = 0; p < kPeriods; ++p)
+    for (uint8_t edge = 0; edge < 2; ++edge)
+      phases[2 * p + edge] = DAT_GetSwitchingTime(static_cast<uint8_t>(circuit == 2 ? 1 : 0), program, day, p, edge);
+  Schaltuhr_DrawDayBar(r.y0 - kDayBarOffset, phases);
 }
 
 void Info_DrawRow(const InfoRow& row, uint8_t circuit, const GUI_Rect& r) {
@@ -196,7 +194,7 @@ void Info_DrawRow(const InfoRow& row, uint8_t circuit, const GUI_Rect& r) {
     return;
   }
   if (row.value.kind == InfoKind::DayBar) {
-    Info_DrawDayBarHook(circuit, row.value.field.byte, r);
+    Info_DrawDayBar(circuit, row.value.field.byte, r);
     return;
   }
   char text[96];  // a circuit name of 20 characters and its label
