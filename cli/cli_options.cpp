@@ -11,7 +11,7 @@ constexpr const char* kDefaultClock = "2026-12-10T08:00";
 
 std::string checkDuration(const std::string& text) {
   return SIM_ParseDurationMs(text) ? std::string()
-                                   : "bad duration '" + text + "' (use e.g. 500ms, 5s, 2min, 24h)";
+                                   : "bad duration '" + text + "' (use e.g. 500ms, 5s, 2min, 24h, 30d)";
 }
 }  // namespace
 
@@ -62,6 +62,12 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                "demonstration data only)");
   app.add_option("--catalogue", options->catalogueDirectory,
                  "Write a PNG of every screen in every language (or --lang) and an index page into DIR");
+  std::string soak;
+  app.add_option("--soak", soak,
+                 "Press random keys and let the controller raise faults, drop the link and restart the unit "
+                 "for this long (e.g. 30d), checking that nothing breaks")
+      ->check(checkDuration);
+  app.add_option("--seed", options->seed, "Seed of --soak's random choices (default 1)");
   app.add_option("--coverage", options->coverageFile,
                  "Add the menu states this run entered to the report FILE (JSON; an HTML page beside it)");
   try {
@@ -71,6 +77,7 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
     return code == 0 ? 0 : 2;
   }
   if (!runFor.empty()) options->runForMs = SIM_ParseDurationMs(runFor);
+  if (!soak.empty()) options->soakMs = SIM_ParseDurationMs(soak);
   const auto start = CLI_ParseClock(clock);
   if (!start) {
     std::fprintf(stderr, "kalvero-cli: bad --clock '%s' (use YYYY-MM-DDTHH:MM[:SS], 1970..2099)\n",
@@ -80,9 +87,14 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   options->startLocalSeconds = *start;
   if (language >= 0) options->language = language;
   if (!options->realtime && options->scenarioFile.empty() && !options->runForMs &&
-      options->catalogueDirectory.empty()) {
+      options->catalogueDirectory.empty() && !options->soakMs) {
     std::fprintf(stderr,
                  "kalvero-cli: nothing to do: give --scenario FILE or --run-for DURATION (see --help)\n");
+    return 2;
+  }
+  if (options->soakMs && (options->realtime || !options->scenarioFile.empty())) {
+    std::fprintf(stderr,
+                 "kalvero-cli: --soak runs on its own in virtual time; drop --scenario and --realtime\n");
     return 2;
   }
   if (options->realtime && !options->scenarioFile.empty()) {

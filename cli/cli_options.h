@@ -21,6 +21,8 @@ struct CliOptions {
   std::string catalogueDirectory;
   bool controller = false;
   std::string coverageFile;
+  std::optional<uint64_t> soakMs;
+  uint32_t seed = 1;
 };
 
 // Parses the command line. Returns an exit code to leave with at once

@@ -2,6 +2,7 @@
 #include "cli/catalogue.h"
 #include "cli/cli_options.h"
 #include "cli/realtime_run.h"
+#include "cli/soak_run.h"
 #include "cli/virtual_run.h"
 #include "sim/start_language.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   if (!options.catalogueDirectory.empty())
     return CLI_WriteCatalogue(options.catalogueDirectory, options.language);
   SIM_SetStartLanguage(options.language);
+  if (options.soakMs) return CLI_RunSoak(options);
   return options.realtime ? CLI_RunRealtime(options) : CLI_RunVirtual(options);
 }

@@ -9,7 +9,7 @@ struct Unit {
   const char* name;
   uint64_t ms;
 };
-constexpr Unit kUnits[] = {{"ms", 1}, {"s", 1000}, {"min", 60000}, {"h", 3600000}};
+constexpr Unit kUnits[] = {{"ms", 1}, {"s", 1000}, {"min", 60000}, {"h", 3600000}, {"d", 86400000}};
 }  // namespace
 
 std::optional<uint64_t> SIM_ParseDurationMs(const std::string& text) {
