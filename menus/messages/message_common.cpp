@@ -6,9 +6,6 @@
 #include "menus/service/service_states.h"
 #include "menus/settings/settings_states.h"
 
-// Provided by the service module when it is built in.
-[[gnu::weak]] StateResult BIF_InbetriebnahmeMenue(Hsm* me, const Event* e);
-
 void MSG_Leave(Hsm* me, StateHandler target, uint32_t par) {
   HSM_Tran(me, &BKE_Kontrasteinstellung, target != nullptr ? target : &BGA_Grundanzeige, par);
 }

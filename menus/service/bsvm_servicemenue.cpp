@@ -10,10 +10,6 @@
 #include "menus/messages/messages_states.h"
 #include "menus/service/service_states.h"
 
-// The commissioning menu comes with the service functions; until it is
-// built in, its line opens nothing.
-[[gnu::weak]] StateResult BIF_InbetriebnahmeMenue(Hsm* me, const Event* e);
-
 namespace {
 
 constexpr TextId kTitle = 227;
@@ -28,7 +24,7 @@ const ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 13,
-     .target = nullptr,
+     .target = &BAT_AktorenTest,
      .help = 0,
      .visible = nullptr,
      .okParameter = kInitFresh,
@@ -58,7 +54,7 @@ const ListMenuLine kLines[] = {
      .okParameter = kInitFresh,
      .beforeOk = nullptr},
     {.text = 228,
-     .target = nullptr,
+     .target = &BSVM_BeendenAbfrage,
      .help = 0,
      .visible = nullptr,
      .okParameter = kInitFresh,
