@@ -8,6 +8,7 @@ namespace simctl {
 
 constexpr uint8_t kAnswerObject = 16;
 constexpr uint8_t kStatusObject = 28;
+constexpr uint8_t kRequestMaskObject = 24;
 constexpr size_t kAnswerSize = 32;
 
 // The 32-byte answer object for a telegram read from the unit (9 bytes of

@@ -22,6 +22,7 @@ void SimController::reset() {
   pending_.clear();
   silent_ = false;
   pendingAnswer_.clear();
+  lastStatus_.clear();
 }
 
 void SimController::advanceClock(uint64_t nowMs) {
@@ -33,17 +34,33 @@ void SimController::advanceClock(uint64_t nowMs) {
   model_.advance(seconds);
 }
 
-void SimController::writeStatus() {
-  if (!BUS_WriteObject(kStatusObject, model_.statusRecord())) ++stats_.refusedFrames;
+bool SimController::writeStatusIfDue(uint64_t nowMs) {
+  if (nowMs < nextStatusMs_) return false;
+  nextStatusMs_ = nowMs + kStatusPeriodMs;
+  Bytes record = model_.statusRecord();
+  if (record == lastStatus_ && nowMs < heartbeatMs_) {
+    // The unit moves its telegram queue on at each frame it receives; an
+    // empty request mask keeps that beat without a status event.
+    if (!BUS_WriteObject(kRequestMaskObject, Bytes{0, 0})) ++stats_.refusedFrames;
+    ++stats_.framesWritten;
+    return true;
+  }
+  heartbeatMs_ = nowMs + kStatusHeartbeatMs;
+  if (!BUS_WriteObject(kStatusObject, record)) ++stats_.refusedFrames;
   ++stats_.framesWritten;
+  lastStatus_ = std::move(record);
+  return true;
 }
 
 bool SimController::pollTelegram() {
   const Bytes telegram = BUS_ReadData(0);
   ++stats_.framesRead;
   if (telegram.empty()) return false;
-  if (telegram.size() >= 4 && telegram[0] == 20 && telegram[3] == 240 && stats_.firstIdentificationMs == 0)
-    stats_.firstIdentificationMs = lastMs_;
+  if (telegram.size() >= 4 && telegram[0] == 20 && telegram[3] == 240) {
+    if (stats_.firstIdentificationMs == 0) stats_.firstIdentificationMs = lastMs_;
+    // A unit that (re)starts its link has forgotten the status.
+    lastStatus_.clear();
+  }
   pendingAnswer_ = CTL_Answer(model_, telegram);
   return true;
 }
@@ -62,12 +79,10 @@ uint32_t SimController::step(uint64_t nowMs) {
   if (silent_) return kSlotMs;
   if (!pendingAnswer_.empty()) {
     writeAnswer();
-  } else if (nowMs >= nextStatusMs_) {
-    nextStatusMs_ = nowMs + kStatusPeriodMs;
-    writeStatus();
-  } else if (!pollTelegram()) {
-    return kIdlePollMs;
+    return kSlotMs;
   }
+  if (writeStatusIfDue(nowMs)) return kSlotMs;
+  if (!pollTelegram()) return kIdlePollMs;
   return kSlotMs;
 }
 
@@ -86,6 +101,7 @@ bool SimController::condition(const std::string& name, const std::string& value,
       return *error = "silent takes on or off", false;
     on = value == "on" || value == "true";
     silent_ = on;
+    lastStatus_.clear();  // the link comes back with a fresh status
     return true;
   }
   if (!seeded_) {

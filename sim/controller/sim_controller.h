@@ -30,10 +30,15 @@ struct Statistics {
 
 class SimController {
  public:
-  static constexpr uint32_t kSlotMs = 30;            // after a frame that wants a follow-up
-  static constexpr uint32_t kIdlePollMs = 90;        // after a read that found nothing
-  static constexpr uint32_t kStatusPeriodMs = 1000;  // status record
-  static constexpr uint32_t kFirstFrameMs = 1500;    // after power-up
+  static constexpr uint32_t kSlotMs = 30;      // after a frame that wants a follow-up
+  static constexpr uint32_t kIdlePollMs = 90;  // after a read that found nothing
+  // Every second a frame goes to the unit: the status record when it
+  // changed, after the unit identified itself and at least every ten
+  // seconds, else an empty request mask. A status record every second made
+  // the basic display redraw itself every second for nothing.
+  static constexpr uint32_t kStatusPeriodMs = 1000;
+  static constexpr uint32_t kStatusHeartbeatMs = 10000;
+  static constexpr uint32_t kFirstFrameMs = 1500;  // after power-up
 
   // Back to the start data, as a boiler fresh from the factory: it seeds
   // itself again from the unit's next life. Only while no thread steps it.
@@ -67,7 +72,8 @@ class SimController {
  private:
   void seedOnce();
   void advanceClock(uint64_t nowMs);
-  void writeStatus();
+  // True when a status record went out.
+  bool writeStatusIfDue(uint64_t nowMs);
   // True when a telegram was read.
   bool pollTelegram();
   void writeAnswer();
@@ -80,6 +86,8 @@ class SimController {
   uint64_t lastMs_ = 0;
   uint64_t carryMs_ = 0;
   uint64_t nextStatusMs_ = 0;
+  uint64_t heartbeatMs_ = 0;
+  Bytes lastStatus_;
   Bytes pendingAnswer_;
   Statistics stats_;
 };
