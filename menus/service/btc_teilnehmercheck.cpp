@@ -56,15 +56,14 @@ GUI_Rect within(const GUI_Rect& row, const GUI_Rect& part) {
   return {part.x0, static_cast<int16_t>(row.y0 + part.y0), part.x1, static_cast<int16_t>(row.y0 + part.y1)};
 }
 
-// "Teilnehmer 12   Check   OK" in the row `r`.
+// "Teilnehmer 12" and "Check", or its result once checked, in the row `r`.
 void drawParticipant(const GUI_Rect& r, uint8_t slot) {
   char label[48];
   std::snprintf(label, sizeof label, "%s %u", TXT_Text(kTextParticipant), PT_Number(slot));
   Menu_DrawString(label, within(r, kParticipantLabelRect), kAlignLeft);
-  Menu_DrawText(kTextCheck, within(r, kParticipantCheckRect), kAlignLeft);
   const CheckResult result = PT_Result(slot);
-  if (result != CheckResult::Unchecked)
-    Menu_DrawText(resultText(result), within(r, kParticipantResultRect), kAlignRight);
+  const TextId state = result == CheckResult::Unchecked ? kTextCheck : resultText(result);
+  Menu_DrawText(state, within(r, kParticipantStateRect), kAlignRight);
 }
 
 // --- The list of participants -------------------------------------------
