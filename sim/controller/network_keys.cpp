@@ -10,6 +10,8 @@ namespace simctl {
 
 namespace {
 
+constexpr int kUnitNumberAt = 14;  // job 0
+
 bool onOff(const std::string& v, bool* on) {
   if (v == "on" || v == "true" || v == "yes" || v == "1") return *on = true, true;
   if (v == "off" || v == "false" || v == "no" || v == "0") return *on = false, true;
@@ -87,6 +89,14 @@ const NetworkCondition kConditions[] = {
     {"participant-check",
      [](PlantModel& m, const std::string& v, std::string* e) {
        return setFlag(&NetworkModel::checkOffered, m, v, e, "participant-check");
+     }},
+    // The unit's own participant number as the controller reports it (job 0).
+    {"unit-participant-number",
+     [](PlantModel& m, const std::string& v, std::string* e) {
+       long value = 0;
+       if (!number(v, 0, 254, &value)) return *e = "unit-participant-number takes 0..254", false;
+       m.job0[kUnitNumberAt] = static_cast<uint8_t>(value);
+       return true;
      }},
     {"wink-request",
      [](PlantModel& m, const std::string& v, std::string* e) {
