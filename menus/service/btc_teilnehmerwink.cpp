@@ -48,9 +48,10 @@ void show(uint8_t ownNumber) {
 
 void toBasicDisplay(Hsm* me) { HSM_Tran(me, &BKE_Kontrasteinstellung, &BGA_Grundanzeige, kInitFresh); }
 
-// Dim and bright in turn, every 500 ms.
+// Bright and dim in turn, every 500 ms; the last of the odd number of
+// steps leaves the light bright.
 void blink(Hsm* me) {
-  AO_Post(AO_BEL, Steps % 2 == 0 ? SIG_BEL_SET_LEVEL1 : SIG_BEL_SET_LEVEL2, 0);
+  AO_Post(AO_BEL, Steps % 2 == 0 ? SIG_BEL_SET_LEVEL2 : SIG_BEL_SET_LEVEL1, 0);
   if (++Steps >= kBlinkSteps) {
     toBasicDisplay(me);
     return;
@@ -76,6 +77,8 @@ StateResult BTC_TeilnehmerWink(Hsm* me, const Event* e) {
       HSM_Send(me, SIG_KEY_ANY);
       return nullptr;
     case SIG_EXIT:
+      // A key can end the wink while the light is dim.
+      AO_Post(AO_BEL, SIG_BEL_SET_LEVEL2, 0);
       Menu_CommonExit();
       return nullptr;
     case SIG_TIMER_C_TIMEOUT:
