@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "menus/information/info_text_fit.h"
+#include "menus/service/network_text_fit.h"
 
 namespace {
 
@@ -229,6 +230,18 @@ const TextFitArea kTextFitAreas[] = {
      countOf(kCodingDescriptions), true},
     {"coding question", kQuestionLineRect, 0, FitFont::Normal, kCodingQuestions, countOf(kCodingQuestions),
      false},
+    {"participant row label before its number", kParticipantLabelRect, kParticipantNumberRoom,
+     FitFont::Normal, kParticipantLabels, countOf(kParticipantLabels), false},
+    {"participant row state", kParticipantStateRect, 0, FitFont::Normal, kParticipantStates,
+     countOf(kParticipantStates), false},
+    {"participant list line", kFullListLineRect, 0, FitFont::Normal, kParticipantLines,
+     countOf(kParticipantLines), false},
+    {"participant check title", kTitleRect, 0, FitFont::Normal, kParticipantTitles,
+     countOf(kParticipantTitles), false},
+    {"wink title before the unit's number", kTitleRect, kParticipantNumberRoom, FitFont::Normal,
+     kParticipantLabels, countOf(kParticipantLabels), false},
+    {"participant check notice", kParticipantNoticeRect, 0, FitFont::Large, kParticipantNotices,
+     countOf(kParticipantNotices), true, true},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

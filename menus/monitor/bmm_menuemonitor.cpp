@@ -19,7 +19,7 @@ constexpr uint32_t kHelpTopicNone = 16;
 // Screens that later menu modules provide; until then the key does nothing.
 constexpr StateHandler kServiceMenu = &BSVM_Servicemenue;
 constexpr StateHandler kCodingLevel2Menu = &BCPM_Codierung_2_Menue;  // coding level 2
-constexpr StateHandler kParticipantWink = nullptr;                   // participant wink
+constexpr StateHandler kParticipantWink = &BTC_TeilnehmerWink;
 constexpr StateHandler kOperationLockedScreen = &BMA_BedienungGesperrt;
 
 void go(Hsm* me, StateHandler target, uint32_t par) {

@@ -219,6 +219,7 @@ void PlantModel::advance(uint32_t seconds) {
   setBit(job15, 13, 6, injection.filling);
   setBit(job15, 13, 5, injection.venting);
   MSG_Advance(*this, seconds);
+  NET_Publish(*this);
 }
 
 Bytes PlantModel::statusRecord() const {

@@ -152,7 +152,8 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
                                                                 (p4 == place::kUnitFahrenheit ? 1 : 0));
       break;
     default:
-      return INFO_ApplyCommand(model, code, p4) || MSG_ApplyCommand(model, code, &t[4]);
+      return INFO_ApplyCommand(model, code, p4) || MSG_ApplyCommand(model, code, &t[4]) ||
+             NET_ApplyCommand(model, code, &t[4]);
   }
   return true;
 }
