@@ -6,9 +6,10 @@
 #include <cstdlib>
 
 #include "kernel/calendar.h"
+#include "sim/controller/actuator_keys.h"
+#include "sim/controller/coding_keys.h"
 #include "sim/controller/message_keys.h"
 #include "sim/controller/time_programs.h"
-#include "sim/controller/coding_keys.h"
 
 namespace simctl {
 
@@ -580,7 +581,7 @@ void appendNames(std::string& out, const Row (&rows)[N], bool withCircuits) {
 
 bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
   if (TP_Handles(name)) return TP_Read(model, name, out);
-  if (MSG_Read(model, name, out)) return true;
+  if (MSG_Read(model, name, out) || ACT_Read(model, name, out)) return true;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -612,6 +613,8 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
   bool message = false;
   const bool messageFits = MSG_CheckExpected(name, expected, error, &message);
   if (message) return messageFits;
+  const bool actuatorFits = ACT_CheckExpected(name, expected, error, &message);
+  if (message) return actuatorFits;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -663,6 +666,8 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
   bool message = false;
   const bool messageSet = MSG_SetCondition(model, name, value, error, &message);
   if (message) return messageSet;
+  const bool actuatorSet = ACT_SetCondition(model, name, value, error, &message);
+  if (message) return actuatorSet;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -707,7 +712,7 @@ std::string CTL_ReadableNames() {
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames() + ", " +
-         kCodingReadNames;
+         ACT_ReadableNames() + ", " + kCodingReadNames;
 }
 
 std::string CTL_ConditionNames() {
@@ -717,7 +722,7 @@ std::string CTL_ConditionNames() {
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames() + ", " +
-         kCodingConditionNames;
+         ACT_ConditionNames() + ", " + kCodingConditionNames;
 }
 
 }  // namespace simctl
