@@ -36,6 +36,7 @@ constexpr uint8_t kCirculationPump = 0x0E;
 constexpr int kTestStateAt = 5;  // status record, bit 2
 constexpr uint8_t kTestStateBit = 0x04;
 constexpr int kOutputsAt = 11;  // job 0: bit 0 internal pump, 6 storage charge pump, 7 circulation
+constexpr uint8_t kPumpOutputs = 0xC1;
 
 void setBit(uint8_t& byte, uint8_t mask, bool on) {
   byte = static_cast<uint8_t>(on ? byte | mask : byte & ~mask);
@@ -154,6 +155,7 @@ bool ACT_ApplyCommand(PlantModel& m, uint8_t code, const uint8_t* params) {
 void ACT_EndTest(PlantModel& m) {
   m.actuators.test = ActuatorTest::Off;
   m.actuators.running = 0;
+  setBit(m.job0[kOutputsAt], kPumpOutputs, false);
   ACT_Publish(m);
 }
 
@@ -188,12 +190,6 @@ void ACT_Advance(PlantModel& m, uint32_t) {
     m.injection.flueGasCheck = false;
     a.flueGasSince = 0;
   }
-  if (a.test != ActuatorTest::Off) {
-    uint8_t& outputs = m.job0[kOutputsAt];
-    setBit(outputs, 0x01, a.running == kInternalPump || m.burner);
-    setBit(outputs, 0x40, a.running == kStorageChargePump);
-    setBit(outputs, 0x80, a.running == kCirculationPump);
-  }
   ACT_Publish(m);
 }
 
@@ -202,6 +198,14 @@ void ACT_Publish(PlantModel& m) {
   const size_t n = std::min<size_t>(m.actuators.list.size(), kActuatorListSize - 1);
   std::copy_n(m.actuators.list.begin(), n, m.job13.begin());
   setBit(m.status[kTestStateAt], kTestStateBit, m.actuators.test != ActuatorTest::Off);
+  // The pumps follow the tested actuator at once; after the test the plant's
+  // own control sets them again.
+  const uint8_t running = m.actuators.running;
+  if (m.actuators.test == ActuatorTest::Off) return;
+  uint8_t& outputs = m.job0[kOutputsAt];
+  setBit(outputs, 0x01, running == kInternalPump || m.burner);
+  setBit(outputs, 0x40, running == kStorageChargePump);
+  setBit(outputs, 0x80, running == kCirculationPump);
 }
 
 }  // namespace simctl
