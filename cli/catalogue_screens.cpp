@@ -1,5 +1,6 @@
 #include "cli/catalogue_screens.h"
 
+#include "cli/catalogue_actuator.h"
 #include "cli/catalogue_information.h"
 #include "platform/key_port.h"
 
@@ -410,6 +411,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
     CLI_AddInformationScreens(s);
     appendMessageScreens(s);
     addCodingScreens(s);
+    CLI_AddActuatorScreens(s);
     return s;
   }();
   return screens;

@@ -47,9 +47,8 @@ void toBasicDisplay(Hsm* me, uint32_t par) { HSM_Tran(me, &BKE_Kontrasteinstellu
 
 void drawAnswer() {
   GUI_ClearAreaRect(&kAnswerBox);
-  const GUI_Font* previous = TXT_UseFontLarge();
-  Menu_DrawText(AnswerOn ? kTextOn : kTextOff, kAnswerBox, kAlignCentred);
-  GUI_SelectFont(previous);
+  // Big as the other answers; a translation too wide for that in the normal font.
+  MSG_DrawMessageText(AnswerOn ? kTextOn : kTextOff, kAnswerBox, true);
   GUI_InvertArea(kAnswerBox.x0, kAnswerBox.y0, kAnswerBox.x1, kAnswerBox.y1);
 }
 

@@ -24,11 +24,10 @@ constexpr uint8_t kActuatorCommand = 222;
 constexpr Signal kSigActuatorList = 175;  // the answer to the request has arrived
 constexpr uint8_t kRequestKeepAlive = 0;  // start, keep alive and end the test
 constexpr uint8_t kRequestNoActuator = 1;
-constexpr TextId kTitle = 13;              // "Aktorentest"
+constexpr TextId kTitle = 13;
+constexpr TextId kTextOn = 76;             // "Aktorentest"
 constexpr uint32_t kPollTicks = 100;       // 10 s
 constexpr uint32_t kListLimitTicks = 300;  // 30 s
-constexpr GUI_Rect kLabelRect{0, 40, 239, 76};
-constexpr GUI_Rect kStateRect{0, 84, 239, 120};
 
 uint8_t TestedRow;
 
@@ -94,7 +93,10 @@ constexpr auto kLines = makeLines(std::make_index_sequence<kActuatorRowCount>{})
 void drawRow(const GUI_Rect* r, uint8_t line) {
   const ActuatorRow& row = ACT_Row(line);
   Menu_DrawText(row.label, *r, kAlignLeft);
-  Menu_DrawText(row.state, *r, kAlignRight);
+  GUI_Rect state = *r;
+  state.x0 =
+      static_cast<int16_t>(r->x1 + 1 - (row.state == kTextOn ? kActuatorOnRoom : kActuatorPositionRoom));
+  Menu_DrawText(row.state, state, kAlignRight);
 }
 
 void drawTitle() { Menu_DrawTitle(kTitle); }
@@ -186,8 +188,8 @@ StateResult BAT_TestAktor(Hsm* me, const Event* e) {
     case SIG_INIT: {
       const ActuatorRow& row = ACT_Row(TestedRow);
       MSG_DrawDialogTitle(kTitle);
-      MSG_DrawMessageText(row.label, kLabelRect, true);
-      MSG_DrawMessageText(row.state, kStateRect, true);
+      MSG_DrawMessageText(row.label, kActuatorLabelRect, true);
+      MSG_DrawMessageText(row.state, kActuatorStateRect, true);
       Menu_ShowHint(kHintFinishOk);
       LCD_Refresh();
       return nullptr;
