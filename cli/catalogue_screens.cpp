@@ -1,5 +1,6 @@
 #include "cli/catalogue_screens.h"
 
+#include "cli/catalogue_actuator.h"
 #include "cli/catalogue_information.h"
 #include "cli/catalogue_network.h"
 #include "platform/key_port.h"
@@ -412,6 +413,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
     appendMessageScreens(s);
     addCodingScreens(s);
     CLI_AddNetworkScreens(s);
+    CLI_AddActuatorScreens(s);
     return s;
   }();
   return screens;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/key_port.h"
+#include "sim/controller/actuator_keys.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/controller/time_programs.h"
 #include "sim/duration.h"
@@ -136,6 +137,14 @@ void readTextStep(const YAML::Node& value, ScenarioStep* step, bool withTimeout,
 // value per map.
 bool readMapKeys(const std::string& key, const YAML::Node& value, bool expected,
                  std::vector<std::pair<std::string, std::string>>* out) {
+  if (key == "actuator") {
+    // `actuator: {name: internal-pump, state: on}`
+    if (!value.IsMap() || !value["name"] || !value["state"] || value.size() != 2)
+      throw ParseError(value, "actuator takes a map such as {name: internal-pump, state: on}");
+    out->emplace_back(simctl::ACT_ReadingName(scalarOf(value["name"], "name")),
+                      scalarOf(value["state"], "state"));
+    return true;
+  }
   if (key != "time-program") return false;
   const auto readOne = [&](const YAML::Node& map) {
     if (!map.IsMap())

@@ -14,6 +14,7 @@
 #include "menus/hot_water/hot_water_states.h"
 #include "menus/information/information_states.h"
 #include "menus/messages/messages_states.h"
+#include "menus/service/service_states.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ constexpr ScreenChoice kMessageChoices[] = {
     {&parametrisation, true, &BMA_ParametrierungFaAktiv, 0},  // burner parametrisation active
     {&filling, true, &BMA_BefuellungAktiv, 0},                // filling active
     {&venting, true, &BMA_EntlueftungAktiv, 0},               // venting active
-    {&flueGasCheck, true, nullptr, 0},                        // chimney-sweep test
+    {&flueGasCheck, true, &BAP_Abgaspruefung, 0},             // chimney-sweep test
     {&clockNotSet, true, &BMA_UhrzeitStellen, 10},            // set the clock
     {&maintenanceMessage, false, &BMA_Wartung, 0},            // maintenance message
 };
@@ -93,7 +94,7 @@ constexpr ListMenuLine kLines[] = {
     {285, &BWW_Warmwasser, 21, &hotWaterLine, kInitFresh, nullptr},
     {237, &BSE_Solarenergie, 22, &solarLine, kInitFresh, nullptr},
     {135, &BIM_InformationMenue, 23, &notLocked, kInitFresh, nullptr},
-    {201, nullptr, 24, nullptr, kInitFresh, nullptr},     // chimney-sweep test
+    {201, &BAP_Abgaspruefung, 24, nullptr, kInitFresh, nullptr},
     {129, &BHA_Hilfeanzeige, 17, nullptr, kHelpKeyOverview, nullptr},
 };
 

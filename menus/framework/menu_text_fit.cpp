@@ -12,11 +12,11 @@ constexpr TextId kHints[] = {284, 283, 18,  17,  16, 295, 35,  270, 189, 269,
                              140, 233, 118, 299, 83, 49,  311, 207, 296};
 // Titles that have the whole bar, and those that share it with a value or
 // with the circuit indicator.
-constexpr TextId kPlainTitles[] = {
-    166, 129, 259, 291, 126, 285, 237, 135, 201, 132, 143, 195, 273, 210, 40,  197, 249, 114, 193, 10,  214,
-    305, 95,  115, 179, 178, 225, 177, 68,  173, 72,  101, 224, 248, 8,   220, 183, 190, 289, 302, 303, 30,
-    134, 308, 79,  227, 15,  116, 117, 235, 64,  255, 154, 128, 268, 119, 111, 32,  70,  205, 218, 160,
-    262, 57};
+constexpr TextId kPlainTitles[] = {166, 129, 259, 291, 126, 285, 237, 135, 201, 132, 143, 195, 273,
+                                   210, 40,  197, 249, 114, 193, 10,  214, 305, 95,  115, 179, 178,
+                                   225, 177, 68,  173, 72,  101, 224, 248, 8,   220, 183, 190, 289,
+                                   302, 303, 30,  134, 308, 79,  227, 15,  116, 117, 235, 64,  255,
+                                   154, 128, 268, 119, 111, 32,  70,  205, 218, 160, 262, 57};
 constexpr TextId kTitlesWithValue[] = {150};
 constexpr TextId kTitlesWithIndicator[] = {123, 116, 117};
 // List lines.
@@ -90,8 +90,8 @@ constexpr TextId kBasicSettingQuestion[] = {111};
 constexpr TextId kMessageTitles[] = {94, 230};
 constexpr TextId kMessageTexts[] = {98, 143, 196, 36, 81, 274, 33, 146, 157, 159};
 constexpr TextId kMessageQuestions[] = {206, 312, 161};
-constexpr TextId kFaultSources[] = {259, 291, 50, 267, 232, 26, 279, 149, 252, 6,  208, 260,
-                                    266, 27,  151, 236, 97, 96, 107, 242, 170, 31, 153, 63};
+constexpr TextId kFaultSources[] = {259, 291, 50,  267, 232, 26, 279, 149, 252, 6,  208, 260,
+                                    266, 27,  151, 236, 97,  96, 107, 242, 170, 31, 153, 63};
 constexpr TextId kMaintenanceRows[] = {50, 301};
 constexpr TextId kHistoryChoices[] = {22, 161};
 constexpr uint8_t kFaultRowRoom = 50;  // "10 " before the name, "FF" right
@@ -106,6 +106,19 @@ constexpr TextId kCodingDescriptions[] = {
     77,  148, 292, 294, 258, 37,  90, 89,  288, 100, 21,  102, 266, 78, 34, 88, 280, 290, 246, 245,
     171, 204, 298, 247, 278, 277, 42, 165, 168, 85,  198, 203, 202, 39, 80, 84, 300, 251, 257, 185};
 constexpr TextId kCodingQuestions[] = {12};
+// Actuator test: the actuators switched on and their "Ein", valve and
+// mixer with their positions; flue gas check: the question, its answers and
+// the boiler temperature row.
+constexpr TextId kActuatorOnLabels[] = {112, 52, 276, 51, 136, 125, 25, 124, 250, 309, 223, 238, 240, 239};
+constexpr TextId kActuatorPositionLabels[] = {275, 169};
+constexpr TextId kActuatorPositions[] = {126, 172, 253, 23, 310};
+constexpr TextId kActuatorStates[] = {76, 126, 172, 253, 23, 310};
+constexpr TextId kActuatorLabels[] = {112, 52,  276, 51,  136, 275, 125, 169,
+                                      25,  124, 250, 309, 223, 238, 240, 239};
+constexpr GUI_Rect kActuatorOnRect{239 - kActuatorOnRoom, 0, 238, 23};
+constexpr GUI_Rect kActuatorPositionRect{239 - kActuatorPositionRoom, 0, 238, 23};
+constexpr TextId kFlueGasQuestion[] = {5};
+constexpr TextId kFlueGasRow[] = {150};
 
 template <std::size_t N>
 constexpr uint8_t countOf(const TextId (&)[N]) {
@@ -215,8 +228,8 @@ const TextFitArea kTextFitAreas[] = {
     {"message text", kMessageTextRect, 0, FitFont::Normal, kMessageTexts, countOf(kMessageTexts), true, true},
     {"message question", kQuestionLineRect, 0, FitFont::Normal, kMessageQuestions, countOf(kMessageQuestions),
      false},
-    {"fault list line", kFullListLineRect, kFaultRowRoom, FitFont::Normal, kFaultSources, countOf(kFaultSources),
-     false},
+    {"fault list line", kFullListLineRect, kFaultRowRoom, FitFont::Normal, kFaultSources,
+     countOf(kFaultSources), false},
     {"maintenance data line", kFullListLineRect, kMaintenanceValueRoom, FitFont::Normal, kMaintenanceRows,
      countOf(kMaintenanceRows), false},
     {"fault history choice", kFullListLineRect, 0, FitFont::Normal, kHistoryChoices, countOf(kHistoryChoices),
@@ -242,6 +255,23 @@ const TextFitArea kTextFitAreas[] = {
      kParticipantLabels, countOf(kParticipantLabels), false},
     {"participant check notice", kParticipantNoticeRect, 0, FitFont::Large, kParticipantNotices,
      countOf(kParticipantNotices), true, true},
+    {"actuator list line with \"Ein\"", kFullListLineRect, kActuatorOnRoom, FitFont::Normal,
+     kActuatorOnLabels, countOf(kActuatorOnLabels), false},
+    {"actuator list line with a position", kFullListLineRect, kActuatorPositionRoom, FitFont::Normal,
+     kActuatorPositionLabels, countOf(kActuatorPositionLabels), false},
+    {"actuator list line's \"Ein\"", kActuatorOnRect, 0, FitFont::Normal, kOnOff, 1, false},
+    {"actuator list line's position", kActuatorPositionRect, 0, FitFont::Normal, kActuatorPositions,
+     countOf(kActuatorPositions), false},
+    {"tested actuator", kActuatorLabelRect, 0, FitFont::Normal, kActuatorLabels, countOf(kActuatorLabels),
+     true, true},
+    {"tested actuator's state", kActuatorStateRect, 0, FitFont::Normal, kActuatorStates,
+     countOf(kActuatorStates), true, true},
+    {"flue gas check question", kQuestionLineRect, 0, FitFont::Normal, kFlueGasQuestion,
+     countOf(kFlueGasQuestion), false},
+    // Big where it fits, else in the normal font.
+    {"flue gas check answer", kAnswerBoxRect, 0, FitFont::Normal, kOnOff, countOf(kOnOff), false},
+    {"flue gas check boiler row", kFullListLineRect, kTitleValueRoom, FitFont::Normal, kFlueGasRow,
+     countOf(kFlueGasRow), false},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

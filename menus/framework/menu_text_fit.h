@@ -19,7 +19,7 @@ struct TextFitArea {
   FitFont font;
   const TextId* texts;
   uint8_t count;
-  bool perLine;  // multi-line texts: each line on its own line of the area
+  bool perLine;          // multi-line texts: each line on its own line of the area
   bool wrapped = false;  // drawn with word wrap: every word must fit, and all lines the height
 };
 
@@ -41,6 +41,13 @@ inline constexpr GUI_Rect kModeStateRect{0, 27, 239, 132};
 inline constexpr GUI_Rect kRefusalRect{0, 52, 239, 132};
 inline constexpr GUI_Rect kMessageTextRect{0, 0, 239, 131};  // message screens, whole content area
 inline constexpr GUI_Rect kCodingDescriptionRect{1, 29, 238, 78};
+// Actuator test: the tested actuator and its state, big, one above the
+// other. In the list the state sits at the right of the line: "Ein" in a
+// narrow room, the positions of valve and mixer (short labels) in a wide one.
+inline constexpr GUI_Rect kActuatorLabelRect{0, 29, 239, 79};
+inline constexpr GUI_Rect kActuatorStateRect{0, 81, 239, 131};
+inline constexpr uint8_t kActuatorOnRoom = 60;
+inline constexpr uint8_t kActuatorPositionRoom = 120;
 
 // Room kept at the right of a title for a value or the circuit indicator,
 // and of a main menu line for its icon.

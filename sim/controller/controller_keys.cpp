@@ -6,10 +6,11 @@
 #include <cstdlib>
 
 #include "kernel/calendar.h"
+#include "sim/controller/actuator_keys.h"
+#include "sim/controller/coding_keys.h"
 #include "sim/controller/message_keys.h"
 #include "sim/controller/network_keys.h"
 #include "sim/controller/time_programs.h"
-#include "sim/controller/coding_keys.h"
 
 namespace simctl {
 
@@ -581,7 +582,7 @@ void appendNames(std::string& out, const Row (&rows)[N], bool withCircuits) {
 
 bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
   if (TP_Handles(name)) return TP_Read(model, name, out);
-  if (MSG_Read(model, name, out)) return true;
+  if (MSG_Read(model, name, out) || ACT_Read(model, name, out)) return true;
   if (NET_Read(model, name, out)) return true;
   std::string base;
   int circuit = 0;
@@ -616,6 +617,8 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
   if (message) return messageFits;
   const bool networkFits = NET_CheckExpected(name, expected, error, &message);
   if (message) return networkFits;
+  const bool actuatorFits = ACT_CheckExpected(name, expected, error, &message);
+  if (message) return actuatorFits;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -669,6 +672,8 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
   if (message) return messageSet;
   const bool networkSet = NET_SetCondition(model, name, value, error, &message);
   if (message) return networkSet;
+  const bool actuatorSet = ACT_SetCondition(model, name, value, error, &message);
+  if (message) return actuatorSet;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -713,7 +718,7 @@ std::string CTL_ReadableNames() {
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames() + ", " +
-         NET_ReadableNames() + ", " + kCodingReadNames;
+         NET_ReadableNames() + ", " + ACT_ReadableNames() + ", " + kCodingReadNames;
 }
 
 std::string CTL_ConditionNames() {
@@ -723,7 +728,7 @@ std::string CTL_ConditionNames() {
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames() + ", " +
-         NET_ConditionNames() + ", " + kCodingConditionNames;
+         NET_ConditionNames() + ", " + ACT_ConditionNames() + ", " + kCodingConditionNames;
 }
 
 }  // namespace simctl

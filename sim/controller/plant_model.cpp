@@ -203,6 +203,8 @@ void PlantModel::advance(uint32_t seconds) {
   if (!hotWaterWanted || hotWater >= hotWaterSetpoint) hotWaterCharging = false;
   if (hotWaterCharging) flowTarget = std::max(flowTarget, hotWaterSetpoint + 15);
   burner = !injection.lockout && (heatDemand || hotWaterCharging) && boiler < flowTarget + 3;
+  int forcedModulation = 0;
+  const bool takenOver = ACT_TakeOverBurner(*this, &burner, &forcedModulation);
   boiler += dt * (burner ? 60.0 : -10.0 * (boiler - 20) / 30);
   boiler = std::clamp(boiler, 15.0, 85.0);
   hotWater += dt * (hotWaterCharging ? 0.5 * (boiler - hotWater) : -1.5);
@@ -212,14 +214,17 @@ void PlantModel::advance(uint32_t seconds) {
   job0[place::kFlowTemperature] = halfDegrees(std::max(20.0, boiler - 4));
   job0[place::kHotWaterTemperature] = halfDegrees(hotWater);
   job0[place::kBurnerOn] = burner ? 1 : 0;
-  job0[place::kModulation] =
-      burner ? static_cast<uint8_t>(std::clamp(flowTarget - boiler + 40, 20.0, 100.0)) : 0;
+  job0[place::kModulation] = takenOver ? static_cast<uint8_t>(forcedModulation)
+                             : burner
+                                 ? static_cast<uint8_t>(std::clamp(flowTarget - boiler + 40, 20.0, 100.0))
+                                 : 0;
   INFO_Advance(*this, seconds, outdoor, flowTarget);
   setBit(job15, 1, 5, injection.commissioning);
   setBit(job15, 13, 6, injection.filling);
   setBit(job15, 13, 5, injection.venting);
   MSG_Advance(*this, seconds);
   NET_Publish(*this);
+  ACT_Advance(*this, seconds);
 }
 
 Bytes PlantModel::statusRecord() const {

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "sim/controller/actuator_model.h"
+#include "sim/controller/coding_table.h"
 #include "sim/controller/info_plant.h"
 #include "sim/controller/message_model.h"
 #include "sim/controller/network_model.h"
-#include "sim/controller/coding_table.h"
 
 namespace simctl {
 
@@ -137,6 +138,7 @@ struct PlantModel {
   uint8_t lastResetReason = 0;
   uint32_t commandsApplied = 0;
   CodingTable coding;
+  ActuatorModel actuators;
 
   // Boiler and hot water state of the simulation (degrees Celsius).
   double boiler = 50;

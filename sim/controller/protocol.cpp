@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "sim/controller/time_programs.h"
+#include "sim/controller/actuator_model.h"
 #include "sim/controller/coding_table.h"
+#include "sim/controller/time_programs.h"
 
 namespace simctl {
 
@@ -147,13 +148,13 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
       // A service function request: byte 4 the function, byte 5 its state.
       // 11 and 12 choose the temperature unit; the message states take the rest.
       if (p4 != place::kUnitCelsius && p4 != place::kUnitFahrenheit)
-        return MSG_ApplyCommand(model, code, &t[4]);
+        return ACT_ApplyCommand(model, code, &t[4]) || MSG_ApplyCommand(model, code, &t[4]);
       model.job2Short[place::kUnitFlags] = static_cast<uint8_t>((model.job2Short[place::kUnitFlags] & ~1) |
                                                                 (p4 == place::kUnitFahrenheit ? 1 : 0));
       break;
     default:
       return INFO_ApplyCommand(model, code, p4) || MSG_ApplyCommand(model, code, &t[4]) ||
-             NET_ApplyCommand(model, code, &t[4]);
+             NET_ApplyCommand(model, code, &t[4]) || ACT_ApplyCommand(model, code, &t[4]);
   }
   return true;
 }

@@ -1,0 +1,208 @@
+// The actuator test of the service menu: wait for the controller's list of
+// actuators, offer the ones it has, and run one while its screen is shown.
+// The controller stays in its test mode only while these screens are up, so
+// every way out tells it to stop.
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "data/actuator_fields.h"
+#include "data/dis_write.h"
+#include "gui/core/lcd.h"
+#include "menus/framework/menu_list_menu.h"
+#include "menus/framework/menu_screen.h"
+#include "menus/framework/menu_state.h"
+#include "menus/framework/menu_states.h"
+#include "menus/messages/busy_animation.h"
+#include "menus/messages/message_common.h"
+#include "menus/service/actuator_rows.h"
+#include "menus/service/service_states.h"
+
+namespace {
+
+constexpr uint8_t kActuatorCommand = 222;
+constexpr Signal kSigActuatorList = 175;  // the answer to the request has arrived
+constexpr uint8_t kRequestKeepAlive = 0;  // start, keep alive and end the test
+constexpr uint8_t kRequestNoActuator = 1;
+constexpr TextId kTitle = 13;
+constexpr TextId kTextOn = 76;             // "Aktorentest"
+constexpr uint32_t kPollTicks = 100;       // 10 s
+constexpr uint32_t kListLimitTicks = 300;  // 30 s
+
+uint8_t TestedRow;
+
+void request(uint8_t value) { DIS_SendCommandValue(kActuatorCommand, value); }
+
+void endTest() {
+  request(kRequestKeepAlive);
+  DAT_Set(df::ActuatorTestActive, 0);
+}
+
+void toServiceMenu(Hsm* me) { HSM_Tran(me, &BKE_Kontrasteinstellung, &BSVM_Servicemenue, kInitReturn); }
+
+// What all three screens do alike: the ways out that other states take over
+// end the test first; the idle and service time-outs do not run out while
+// the test is shown; help would leave the test running, so it is not offered.
+bool handleCommon(Hsm* me, const Event* e) {
+  switch (e->sig) {
+    case SIG_KEY4_PRESS:
+    case SIG_KEY10_PRESS:
+    case SIG_KEY12_PRESS:
+    case SIG_DATA_198:
+      endTest();
+      return false;
+    case SIG_TIMER_B_TIMEOUT:
+    case SIG_TIMER_F_TIMEOUT:
+      HSM_Send(me, SIG_KEY_ANY);
+      return true;
+    case SIG_MENU_MONITOR_REQUEST:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The controller has left its test mode on its own.
+bool testEndedByController(Hsm* me, const Event* e) {
+  if (e->sig != SIG_MENU_TICK || DAT_Flag(df::ActuatorTestActive) != 0) return false;
+  toServiceMenu(me);
+  return true;
+}
+
+// --- The list ------------------------------------------------------------
+
+template <uint8_t Row>
+bool rowListed() {
+  return ACT_RowListed(DAT_Block(DatBlock::Job13_14), kActuatorListSize, Row);
+}
+
+void rememberRow() { TestedRow = BMM_ListCursor(); }
+
+template <std::size_t... Rows>
+constexpr std::array<ListMenuLine, sizeof...(Rows)> makeLines(std::index_sequence<Rows...>) {
+  return {ListMenuLine{.text = TEXT_NONE,
+                       .target = &BAT_TestAktor,
+                       .help = 0,
+                       .visible = &rowListed<static_cast<uint8_t>(Rows)>,
+                       .okParameter = kInitFresh,
+                       .beforeOk = &rememberRow}...};
+}
+
+constexpr auto kLines = makeLines(std::make_index_sequence<kActuatorRowCount>{});
+
+void drawRow(const GUI_Rect* r, uint8_t line) {
+  const ActuatorRow& row = ACT_Row(line);
+  Menu_DrawText(row.label, *r, kAlignLeft);
+  GUI_Rect state = *r;
+  state.x0 =
+      static_cast<int16_t>(r->x1 + 1 - (row.state == kTextOn ? kActuatorOnRoom : kActuatorPositionRoom));
+  Menu_DrawText(row.state, state, kAlignRight);
+}
+
+void drawTitle() { Menu_DrawTitle(kTitle); }
+
+ListMenuMemory Memory;
+constexpr ListMenuDef kMenu{.lines = kLines.data(),
+                            .count = kActuatorRowCount,
+                            .layout = kMessageListLayout,
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawRow,
+                            .memory = &Memory,
+                            .strictRestore = false,
+                            .visibilityOnInit = true,
+                            .okParameterForAll = 0};
+
+}  // namespace
+
+StateResult BAT_AktorenTest(Hsm* me, const Event* e) {
+  HSM_TraceState("BAT_AktorenTest", e->sig);
+  if (handleCommon(me, e)) return nullptr;
+  switch (e->sig) {
+    case SIG_ENTRY:
+    case SIG_TIMER_E_TIMEOUT:
+      request(kRequestKeepAlive);
+      Menu_ArmTimer(SIG_TIMER_E_SET, kPollTicks);
+      return nullptr;
+    case SIG_INIT:
+      MSG_DrawDialogTitle(kTitle);
+      Busy_Start();
+      Menu_ShowHint(kHintPleaseWait);
+      Menu_ArmTimer(SIG_TIMER_C_SET, kListLimitTicks);
+      LCD_Refresh();
+      return nullptr;
+    case SIG_EXIT:
+      Menu_ArmTimer(SIG_TIMER_E_SET, 0);
+      Busy_Stop();
+      Menu_CommonExit();
+      return nullptr;
+    case SIG_TIMER_A_TIMEOUT:
+      Busy_Step();
+      return nullptr;
+    case kSigActuatorList:
+      DAT_Set(df::ActuatorTestActive, 1);
+      HSM_Tran(me, &BKE_Kontrasteinstellung, &BAT_AktorenMenue, kInitFresh);
+      return nullptr;
+    case SIG_KEY1_PRESS:
+    case SIG_KEY3_PRESS:
+    case SIG_TIMER_C_TIMEOUT:
+      request(kRequestKeepAlive);
+      toServiceMenu(me);
+      return nullptr;
+    default:
+      return &BMM_Menuemonitor;
+  }
+}
+
+StateResult BAT_AktorenMenue(Hsm* me, const Event* e) {
+  HSM_TraceState("BAT_AktorenMenue", e->sig);
+  if (handleCommon(me, e) || testEndedByController(me, e)) return nullptr;
+  switch (e->sig) {
+    case SIG_ENTRY:
+      request(kRequestNoActuator);
+      ListMenu_Enter(&kMenu);
+      return nullptr;
+    case SIG_INIT:
+      ListMenu_Init(&kMenu, e->par);
+      return nullptr;
+    case SIG_EXIT:
+      ListMenu_Exit(&kMenu);
+      return nullptr;
+    case SIG_KEY3_PRESS:
+      endTest();
+      toServiceMenu(me);
+      return nullptr;
+    default:
+      break;
+  }
+  if (ListMenu_Handle(me, e, &kMenu)) return nullptr;
+  return &BMM_Menuemonitor;
+}
+
+StateResult BAT_TestAktor(Hsm* me, const Event* e) {
+  HSM_TraceState("BAT_TestAktor", e->sig);
+  if (handleCommon(me, e) || testEndedByController(me, e)) return nullptr;
+  switch (e->sig) {
+    case SIG_ENTRY:
+      request(ACT_Row(TestedRow).code);
+      return nullptr;
+    case SIG_INIT: {
+      const ActuatorRow& row = ACT_Row(TestedRow);
+      MSG_DrawDialogTitle(kTitle);
+      MSG_DrawMessageText(row.label, kActuatorLabelRect, true);
+      MSG_DrawMessageText(row.state, kActuatorStateRect, true);
+      Menu_ShowHint(kHintFinishOk);
+      LCD_Refresh();
+      return nullptr;
+    }
+    case SIG_EXIT:
+      Menu_CommonExit();
+      return nullptr;
+    case SIG_KEY1_PRESS:
+    case SIG_KEY3_PRESS:
+      request(kRequestNoActuator);
+      HSM_Tran(me, &BKE_Kontrasteinstellung, &BAT_AktorenMenue, kInitReturn);
+      return nullptr;
+    default:
+      return &BMM_Menuemonitor;
+  }
+}
