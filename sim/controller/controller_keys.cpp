@@ -7,6 +7,7 @@
 
 #include "kernel/calendar.h"
 #include "sim/controller/message_keys.h"
+#include "sim/controller/service_keys.h"
 #include "sim/controller/time_programs.h"
 #include "sim/controller/coding_keys.h"
 
@@ -581,6 +582,7 @@ void appendNames(std::string& out, const Row (&rows)[N], bool withCircuits) {
 bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
   if (TP_Handles(name)) return TP_Read(model, name, out);
   if (MSG_Read(model, name, out)) return true;
+  if (SVC_Read(model, name, out)) return true;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -612,6 +614,9 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
   bool message = false;
   const bool messageFits = MSG_CheckExpected(name, expected, error, &message);
   if (message) return messageFits;
+  bool service = false;
+  const bool serviceFits = SVC_CheckExpected(name, expected, error, &service);
+  if (service) return serviceFits;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -663,6 +668,9 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
   bool message = false;
   const bool messageSet = MSG_SetCondition(model, name, value, error, &message);
   if (message) return messageSet;
+  bool service = false;
+  const bool serviceSet = SVC_SetCondition(model, name, value, error, &service);
+  if (service) return serviceSet;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -707,6 +715,7 @@ std::string CTL_ReadableNames() {
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames() + ", " +
+         SVC_ReadableNames() + ", " +
          kCodingReadNames;
 }
 
@@ -717,6 +726,7 @@ std::string CTL_ConditionNames() {
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames() + ", " +
+         SVC_ConditionNames() + ", " +
          kCodingConditionNames;
 }
 

@@ -9,6 +9,7 @@
 
 #include "sim/controller/info_plant.h"
 #include "sim/controller/message_model.h"
+#include "sim/controller/service_model.h"
 #include "sim/controller/coding_table.h"
 
 namespace simctl {
@@ -131,6 +132,7 @@ struct PlantModel {
   CircuitState circuits[kCircuits];
   Injection injection;
   MessageModel messages;
+  ServiceModel service;
   uint32_t clock = 0;  // local seconds since 1970
   uint8_t lastResetReason = 0;
   uint32_t commandsApplied = 0;
