@@ -2,7 +2,7 @@
 // pressure rises until it reaches its target, then the controller ends
 // filling itself), venting (runs for a fixed time), and the trials of the
 // burner's maximum heat output and blower speed. The stored values and
-// their limits live in the blocks the unit reads (job 15 bytes 48..50,
+// their limits live in the blocks the unit reads (job 15 bytes 5..7,
 // job 2 long block bytes 0..5), so they survive a restart of the unit.
 #pragma once
 
@@ -28,7 +28,7 @@ struct ServiceModel {
 
 // Places in the blocks.
 namespace place {
-constexpr int kMaxHeatOutput = 48;            // job 15: value, minimum, maximum
+constexpr int kMaxHeatOutput = 5;            // job 15: value, minimum, maximum
 constexpr int kBlowerStageSize = 3;           // job 2 long block: per stage value, minimum, maximum
 constexpr int kServiceFlagsByte = 13;         // job 15: bit 6 filling, bit 5 venting
 constexpr int kHeatOutputSelectableByte = 6;  // status: bits 4..5
