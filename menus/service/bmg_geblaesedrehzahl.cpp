@@ -22,8 +22,9 @@ constexpr TextId kTextStage[] = {74, 75};
 constexpr GUI_Rect kBarFrame{19, 49, 218, 64};
 constexpr int kStage1Bottom = 56;
 constexpr int kEndMarkTop = 44;
-constexpr GUI_Rect kZeroLabel{19, 33, 99, 52};
-constexpr GUI_Rect kHundredLabel{138, 33, 218, 52};
+// The scale's labels keep clear of the end marks below them.
+constexpr GUI_Rect kZeroLabel{23, 33, 103, 52};
+constexpr GUI_Rect kHundredLabel{134, 33, 214, 52};
 constexpr int kPointerHalfWidth = 5;
 constexpr int kPointerHeight = 8;
 constexpr GUI_Rect kStageRows[] = {{1, 80, 238, 103}, {1, 104, 238, 127}};

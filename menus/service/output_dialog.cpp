@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/dis_jobs.h"
 #include "data/dis_write.h"
 #include "gui/core/gui.h"
 #include "gui/core/lcd.h"
@@ -65,7 +66,13 @@ void pressOk(Hsm* me, const OutputDialogDef& def) {
     draw(def);
     return;
   }
-  for (uint8_t i = 0; i < def.count; ++i) send(def, i, kStore);
+  // The data image holds the stored values at once: of several answers
+  // to requests of one job the link takes only the first, which may come
+  // before the last value was stored.
+  for (uint8_t i = 0; i < def.count; ++i) {
+    send(def, i, kStore);
+    DAT_Set(def.values[i].current, Edit.value[i]);
+  }
   Edit.stored = true;
   Hint = kHintTaken;
   draw(def);
@@ -110,8 +117,12 @@ StateResult OD_Dialog(Hsm* me, const Event* e, const OutputDialogDef& def) {
     case SIG_EXIT:
       // Every way out but storing ends the trial, the menu key and the key
       // combinations included.
-      if (!Edit.stored)
+      if (!Edit.stored) {
         for (uint8_t i = 0; i < def.count; ++i) send(def, i, kEnd);
+      } else {
+        // Reads back what the controller stored, now that all is sent.
+        DIS_Request(DIS_CommandJob(def.command, 0));
+      }
       Menu_CommonExit();
       return nullptr;
     case SIG_KEY0_PRESS:
