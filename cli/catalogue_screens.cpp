@@ -3,6 +3,7 @@
 #include "cli/catalogue_actuator.h"
 #include "cli/catalogue_information.h"
 #include "cli/catalogue_network.h"
+#include "cli/catalogue_service_functions.h"
 #include "platform/key_port.h"
 
 namespace {
@@ -414,6 +415,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
     addCodingScreens(s);
     CLI_AddNetworkScreens(s);
     CLI_AddActuatorScreens(s);
+    CLI_AddServiceFunctionScreens(s);
     return s;
   }();
   return screens;

@@ -28,9 +28,12 @@ constexpr uint8_t kJob0[24] = {3, 0x55, 106, 96, 120, 110, 9,  22, 100, 98, 0, 0
 constexpr uint8_t kJob1[7] = {55, 30, 60, 0x01, 0, 24, 168};
 // Byte 4 contrast, byte 5 menu language, bytes 6..9 the clock (set at load).
 constexpr uint8_t kJob2Short[10] = {0, 0, 0, 0, 26, 0, 0, 0, 0, 0};
-constexpr uint8_t kJob2Long[11] = {60, 45, 75, 35, 100, 50, 90, 1, 0, 0, 0};
-// Service and plant state: clock set, no commissioning, no filling or venting.
-constexpr uint8_t kJob15[54] = {0x00, 0x00, 48, 2, 0,  0, 0, 0, 12, 34, 1, 0, 0, 0x00, 0, 0, 20, 0,
+// Blower speed limits: stage 1 at 55 % within 30..70 %, stage 2 at 85 %
+// within 60..100 %.
+constexpr uint8_t kJob2Long[11] = {55, 30, 70, 85, 60, 100, 0, 0, 0, 0, 0};
+// Service and plant state: clock set, no commissioning, no filling or
+// venting; maximum heat output 85 % within 30..100 % (bytes 5..7).
+constexpr uint8_t kJob15[54] = {0x00, 0x00, 48, 2, 0,  85, 30, 100, 12, 34, 1, 0, 0, 0x00, 0, 0, 20, 0,
                                 80,   0,    55, 0, 45, 0, 0, 0, 0,  0,  0, 0, 0, 0,    0, 0, 0,  0,
                                 0,    0,    0,  0, 0,  0, 0, 0, 0,  0,  0, 0, 0, 0,    0, 0, 0,  0};
 // Solar: collector and storage temperatures, pump speed, yield counters.

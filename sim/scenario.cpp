@@ -228,6 +228,18 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
   }
 }
 
+// One value of an expect-controller step: a name the controller can read
+// and a value of the form it has.
+void expectControllerValue(const YAML::Node& key, const YAML::Node& value, const std::string& name,
+                           const std::string& expected, ScenarioStep* step) {
+  if (!simctl::SimController::isReadable(name))
+    throw ParseError(
+        key, "unknown controller value '" + name + "' (use " + simctl::SimController::readableNames() + ")");
+  std::string error;
+  if (!simctl::CTL_CheckExpected(name, expected, &error)) throw ParseError(value, error);
+  step->controllerFields.emplace_back(name, expected);
+}
+
 // `expect-controller: {room-setpoint-hc1: 21, party-hc1: on}`
 void readControllerValues(const YAML::Node& value, ScenarioStep* step) {
   if (!value.IsMap() || value.size() == 0)
@@ -242,14 +254,20 @@ void readControllerValues(const YAML::Node& value, ScenarioStep* step) {
       }
       continue;
     }
+    // A map without `value` lists several values of one key:
+    // `max-blower-speed: {stage1: 40, stage2: 90}` checks
+    // "max-blower-speed.stage1" and "max-blower-speed.stage2".
+    const std::string key = field.first.as<std::string>();
+    if (field.second.IsMap() && field.second.size() > 0 && !field.second["value"] &&
+        simctl::SimController::isReadable(key + "." + field.second.begin()->first.as<std::string>())) {
+      for (const auto& part : field.second)
+        expectControllerValue(part.first, part.second, key + "." + part.first.as<std::string>(),
+                              scalarOf(part.second, "value"), step);
+      continue;
+    }
     std::string expected;
     const std::string name = selectedName(field, "value", &expected);
-    if (!simctl::SimController::isReadable(name))
-      throw ParseError(field.first, "unknown controller value '" + name + "' (use " +
-                                        simctl::SimController::readableNames() + ")");
-    std::string error;
-    if (!simctl::CTL_CheckExpected(name, expected, &error)) throw ParseError(field.second, error);
-    step->controllerFields.emplace_back(name, expected);
+    expectControllerValue(field.first, field.second, name, expected, step);
   }
 }
 

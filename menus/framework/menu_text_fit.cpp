@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "menus/information/info_text_fit.h"
+#include "menus/service/function_text_fit.h"
 #include "menus/service/network_text_fit.h"
 
 namespace {
@@ -272,6 +273,16 @@ const TextFitArea kTextFitAreas[] = {
     {"flue gas check answer", kAnswerBoxRect, 0, FitFont::Normal, kOnOff, countOf(kOnOff), false},
     {"flue gas check boiler row", kFullListLineRect, kTitleValueRoom, FitFont::Normal, kFlueGasRow,
      countOf(kFlueGasRow), false},
+    {"service function title", kTitleRect, 0, FitFont::Normal, kFunctionTitles, countOf(kFunctionTitles),
+     false},
+    {"service function title with its value", kTitleRect, kTitleValueRoom, FitFont::Normal,
+     kFunctionTitlesWithValue, countOf(kFunctionTitlesWithValue), false},
+    {"service function question", kQuestionLineRect, 0, FitFont::Normal, kFunctionQuestions,
+     countOf(kFunctionQuestions), false},
+    {"service function state", kFeedbackNameRect, 0, FitFont::Large, kFunctionStates,
+     countOf(kFunctionStates), false},
+    {"blower stage row with its value", kFullListLineRect, kStageValueRoom, FitFont::Normal, kBlowerStageRows,
+     countOf(kBlowerStageRows), false},
 };
 
 const uint8_t kTextFitAreaCount = static_cast<uint8_t>(sizeof kTextFitAreas / sizeof kTextFitAreas[0]);

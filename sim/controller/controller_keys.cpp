@@ -10,6 +10,7 @@
 #include "sim/controller/coding_keys.h"
 #include "sim/controller/message_keys.h"
 #include "sim/controller/network_keys.h"
+#include "sim/controller/service_keys.h"
 #include "sim/controller/time_programs.h"
 
 namespace simctl {
@@ -584,6 +585,7 @@ bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
   if (TP_Handles(name)) return TP_Read(model, name, out);
   if (MSG_Read(model, name, out) || ACT_Read(model, name, out)) return true;
   if (NET_Read(model, name, out)) return true;
+  if (SVC_Read(model, name, out)) return true;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -619,6 +621,9 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
   if (message) return networkFits;
   const bool actuatorFits = ACT_CheckExpected(name, expected, error, &message);
   if (message) return actuatorFits;
+  bool service = false;
+  const bool serviceFits = SVC_CheckExpected(name, expected, error, &service);
+  if (service) return serviceFits;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -674,6 +679,9 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
   if (message) return networkSet;
   const bool actuatorSet = ACT_SetCondition(model, name, value, error, &message);
   if (message) return actuatorSet;
+  bool service = false;
+  const bool serviceSet = SVC_SetCondition(model, name, value, error, &service);
+  if (service) return serviceSet;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -718,7 +726,8 @@ std::string CTL_ReadableNames() {
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames() + ", " +
-         NET_ReadableNames() + ", " + ACT_ReadableNames() + ", " + kCodingReadNames;
+         NET_ReadableNames() + ", " + ACT_ReadableNames() + ", " + SVC_ReadableNames() + ", " +
+         kCodingReadNames;
 }
 
 std::string CTL_ConditionNames() {
@@ -728,7 +737,8 @@ std::string CTL_ConditionNames() {
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames() + ", " +
-         NET_ConditionNames() + ", " + ACT_ConditionNames() + ", " + kCodingConditionNames;
+         NET_ConditionNames() + ", " + ACT_ConditionNames() + ", " + SVC_ConditionNames() + ", " +
+         kCodingConditionNames;
 }
 
 }  // namespace simctl

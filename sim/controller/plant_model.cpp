@@ -218,6 +218,7 @@ void PlantModel::advance(uint32_t seconds) {
                              : burner
                                  ? static_cast<uint8_t>(std::clamp(flowTarget - boiler + 40, 20.0, 100.0))
                                  : 0;
+  SVC_Advance(*this, seconds);
   INFO_Advance(*this, seconds, outdoor, flowTarget);
   setBit(job15, 1, 5, injection.commissioning);
   setBit(job15, 13, 6, injection.filling);

@@ -12,6 +12,7 @@
 #include "sim/controller/info_plant.h"
 #include "sim/controller/message_model.h"
 #include "sim/controller/network_model.h"
+#include "sim/controller/service_model.h"
 
 namespace simctl {
 
@@ -134,6 +135,7 @@ struct PlantModel {
   Injection injection;
   MessageModel messages;
   NetworkModel network;
+  ServiceModel service;
   uint32_t clock = 0;  // local seconds since 1970
   uint8_t lastResetReason = 0;
   uint32_t commandsApplied = 0;

@@ -4,6 +4,7 @@
 
 #include "sim/controller/actuator_model.h"
 #include "sim/controller/coding_table.h"
+#include "sim/controller/service_model.h"
 #include "sim/controller/time_programs.h"
 
 namespace simctl {
@@ -81,6 +82,7 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
   const uint8_t p4 = t[4];
   const uint8_t p5 = t[5];
   if (TP_ApplyCommand(model, code, c, t)) return true;
+  if (SVC_ApplyCommand(model, code, t)) return true;
   switch (code) {
     case 200:
       setProgram(model, c, place::kProgramOff);

@@ -1,0 +1,16 @@
+// Texts of the commissioning functions (filling, venting, heat output,
+// blower speed) and where they are drawn, for the translators' check.
+#pragma once
+
+#include "gui/core/text.h"
+
+// Titles across the bar; the heat output's title shares it with its value.
+inline constexpr TextId kFunctionTitles[] = {36, 81, 162, 229};
+inline constexpr TextId kFunctionTitlesWithValue[] = {163};
+// The questions before a function starts.
+inline constexpr TextId kFunctionQuestions[] = {38, 82, 19};
+// "Aktiv" large across the content while filling or venting runs.
+inline constexpr TextId kFunctionStates[] = {11};
+// The blower's stage rows, the value ("100%") at the right.
+inline constexpr TextId kBlowerStageRows[] = {74, 75};
+inline constexpr uint8_t kStageValueRoom = 40;
