@@ -41,6 +41,7 @@ inline constexpr GUI_Rect kModeStateRect{0, 27, 239, 132};
 inline constexpr GUI_Rect kRefusalRect{0, 52, 239, 132};
 inline constexpr GUI_Rect kMessageTextRect{0, 0, 239, 131};  // message screens, whole content area
 inline constexpr GUI_Rect kCodingDescriptionRect{1, 29, 238, 78};
+inline constexpr GUI_Rect kAssistantTextRect{0, 28, 239, 131};  // commissioning steps, content area
 
 // Room kept at the right of a title for a value or the circuit indicator,
 // and of a main menu line for its icon.

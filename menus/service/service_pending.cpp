@@ -16,8 +16,6 @@ StateResult pending(const char* name, const Event* e) {
 #define KALVERO_PENDING_STATE(NAME) \
   [[gnu::weak]] StateResult NAME(Hsm*, const Event* e) { return pending(#NAME, e); }
 
-KALVERO_PENDING_STATE(BSVM_BeendenAbfrage)
-KALVERO_PENDING_STATE(BSVM_ServiceBeendenFeedback)
 KALVERO_PENDING_STATE(BAT_AktorenTest)
 KALVERO_PENDING_STATE(BAT_AktorenMenue)
 KALVERO_PENDING_STATE(BAT_TestAktor)
@@ -41,4 +39,3 @@ KALVERO_PENDING_STATE(BTC_TeilnehmercheckFeedback)
 KALVERO_PENDING_STATE(BTC_FeedbackListeLeer)
 KALVERO_PENDING_STATE(BTC_FeedbackLoeschen)
 KALVERO_PENDING_STATE(BTC_TeilnehmerWink)
-KALVERO_PENDING_STATE(BIA_InbetriebnahmeAssistent)

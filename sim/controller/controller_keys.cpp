@@ -9,6 +9,7 @@
 #include "sim/controller/message_keys.h"
 #include "sim/controller/time_programs.h"
 #include "sim/controller/coding_keys.h"
+#include "sim/controller/commissioning_plant.h"
 
 namespace simctl {
 
@@ -338,7 +339,6 @@ constexpr InjectionCondition kInjections[] = {
     {"filling", &Injection::filling},
     {"venting", &Injection::venting},
     {"flue-gas-check", &Injection::flueGasCheck},
-    {"commissioning", &Injection::commissioning},
 };
 
 // A holiday day as the controller keeps it: seconds of the departure day at
@@ -581,6 +581,7 @@ void appendNames(std::string& out, const Row (&rows)[N], bool withCircuits) {
 bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
   if (TP_Handles(name)) return TP_Read(model, name, out);
   if (MSG_Read(model, name, out)) return true;
+  if (COMM_Read(model, name, out)) return true;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -612,6 +613,7 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
   bool message = false;
   const bool messageFits = MSG_CheckExpected(name, expected, error, &message);
   if (message) return messageFits;
+  if (const bool fits = COMM_CheckExpected(name, expected, error, &message); message) return fits;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -663,6 +665,7 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
   bool message = false;
   const bool messageSet = MSG_SetCondition(model, name, value, error, &message);
   if (message) return messageSet;
+  if (const bool set = COMM_SetCondition(model, name, value, error, &message); message) return set;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -706,8 +709,8 @@ std::string CTL_ReadableNames() {
   std::string names;
   appendNames(names, kByteKeys, true);
   appendNames(names, kReadKeys, true);
-  return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames() + ", " +
-         kCodingReadNames;
+  return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames() +
+         ", commissioning, " + kCodingReadNames;
 }
 
 std::string CTL_ConditionNames() {
@@ -716,8 +719,8 @@ std::string CTL_ConditionNames() {
   appendNames(names, kFlagConditions, true);
   appendNames(names, kWordConditions, true);
   appendNames(names, kByteKeys, true);
-  return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames() + ", " +
-         kCodingConditionNames;
+  return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames() +
+         ", commissioning, " + kCodingConditionNames;
 }
 
 }  // namespace simctl
