@@ -1,6 +1,7 @@
 #include "cli/catalogue_screens.h"
 
 #include "cli/catalogue_information.h"
+#include "cli/catalogue_service_end.h"
 #include "platform/key_port.h"
 
 namespace {
@@ -410,6 +411,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
     CLI_AddInformationScreens(s);
     appendMessageScreens(s);
     addCodingScreens(s);
+    CLI_AddServiceEndScreens(s);
     return s;
   }();
   return screens;
