@@ -3,6 +3,7 @@
 #include "cli/catalogue_actuator.h"
 #include "cli/catalogue_information.h"
 #include "cli/catalogue_network.h"
+#include "cli/catalogue_service_end.h"
 #include "cli/catalogue_service_functions.h"
 #include "platform/key_port.h"
 
@@ -416,6 +417,7 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
     CLI_AddNetworkScreens(s);
     CLI_AddActuatorScreens(s);
     CLI_AddServiceFunctionScreens(s);
+    CLI_AddServiceEndScreens(s);
     return s;
   }();
   return screens;

@@ -43,7 +43,8 @@ struct ScreenChoice {
 
 // First match wins. The message screens come with later menu modules.
 constexpr ScreenChoice kMessageChoices[] = {
-    {&commissioningPending, true, nullptr, 6},                // commissioning assistant
+    // commissioning assistant
+    {&commissioningPending, true, &BIA_InbetriebnahmeAssistent, 6},
     {&faultMessage, false, &BMA_Stoerung, 0},                 // fault message
     {&burnerLockedOut, false, &BMA_Feuerungsautomat, 0},      // burner control locked out
     {&calibration, true, &BMA_KalibrationAktiv, 0},           // calibration active

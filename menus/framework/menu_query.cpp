@@ -35,12 +35,14 @@ void backToList(Hsm* me) {
 
 bool Query_Answer() { return Yes; }
 
-void Query_DrawAnswerBox(bool yes, bool inverted) {
-  GUI_ClearAreaRect(&kAnswerBox);
+void Query_DrawAnswerBox(bool yes, bool inverted) { Query_DrawAnswerIn(kAnswerBox, yes, inverted); }
+
+void Query_DrawAnswerIn(const GUI_Rect& box, bool yes, bool inverted) {
+  GUI_ClearAreaRect(&box);
   const GUI_Font* previous = TXT_UseFontLarge();
-  Menu_DrawText(yes ? kTextYes : kTextNo, kAnswerBox, kAlignCentred);
+  Menu_DrawText(yes ? kTextYes : kTextNo, box, kAlignCentred);
   GUI_SelectFont(previous);
-  if (inverted) GUI_InvertArea(kAnswerBox.x0, kAnswerBox.y0, kAnswerBox.x1, kAnswerBox.y1);
+  if (inverted) GUI_InvertArea(box.x0, box.y0, box.x1, box.y1);
 }
 
 bool Query_Question(Hsm* me, const Event* e, const QueryDef* def) {

@@ -25,3 +25,5 @@ bool Query_Answer();
 constexpr GUI_Rect kQuestionRect{1, 29, 238, 52};
 constexpr GUI_Rect kAnswerBox{74, 67, 164, 117};
 void Query_DrawAnswerBox(bool yes, bool inverted);
+// The same answer in a box of a screen's own layout.
+void Query_DrawAnswerIn(const GUI_Rect& box, bool yes, bool inverted);

@@ -91,6 +91,8 @@ constexpr TextId kBasicSettingQuestion[] = {111};
 constexpr TextId kMessageTitles[] = {94, 230};
 constexpr TextId kMessageTexts[] = {98, 143, 196, 36, 81, 274, 33, 146, 157, 159};
 constexpr TextId kMessageQuestions[] = {206, 312, 161};
+constexpr TextId kServiceQuestions[] = {228};
+constexpr TextId kAssistantSteps[] = {256, 274, 133};
 constexpr TextId kFaultSources[] = {259, 291, 50,  267, 232, 26, 279, 149, 252, 6,  208, 260,
                                     266, 27,  151, 236, 97,  96, 107, 242, 170, 31, 153, 63};
 constexpr TextId kMaintenanceRows[] = {50, 301};
@@ -229,6 +231,10 @@ const TextFitArea kTextFitAreas[] = {
     {"message text", kMessageTextRect, 0, FitFont::Normal, kMessageTexts, countOf(kMessageTexts), true, true},
     {"message question", kQuestionLineRect, 0, FitFont::Normal, kMessageQuestions, countOf(kMessageQuestions),
      false},
+    {"service question", kQuestionLineRect, 0, FitFont::Normal, kServiceQuestions, countOf(kServiceQuestions),
+     false},
+    {"commissioning step", kAssistantTextRect, 0, FitFont::Normal, kAssistantSteps, countOf(kAssistantSteps),
+     true, true},
     {"fault list line", kFullListLineRect, kFaultRowRoom, FitFont::Normal, kFaultSources,
      countOf(kFaultSources), false},
     {"maintenance data line", kFullListLineRect, kMaintenanceValueRoom, FitFont::Normal, kMaintenanceRows,

@@ -48,6 +48,7 @@ inline constexpr GUI_Rect kActuatorLabelRect{0, 29, 239, 79};
 inline constexpr GUI_Rect kActuatorStateRect{0, 81, 239, 131};
 inline constexpr uint8_t kActuatorOnRoom = 60;
 inline constexpr uint8_t kActuatorPositionRoom = 120;
+inline constexpr GUI_Rect kAssistantTextRect{0, 28, 239, 131};  // commissioning steps, content area
 
 // Room kept at the right of a title for a value or the circuit indicator,
 // and of a main menu line for its icon.

@@ -7,11 +7,8 @@
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/service/service_states.h"
 #include "menus/settings/settings_states.h"
-
-// The commissioning assistant belongs to the service screens; until they
-// are built the commissioning flow ends in the basic display.
-[[gnu::weak]] StateResult BIA_InbetriebnahmeAssistent(Hsm* me, const Event* e);
 
 namespace {
 
@@ -50,9 +47,5 @@ void BUD_TakeFlowFrom(uint32_t par) {
 }
 
 void BUD_ToCommissioning(Hsm* me, uint32_t par) {
-  if (&BIA_InbetriebnahmeAssistent != nullptr) {
-    HSM_Tran(me, &BKE_Kontrasteinstellung, &BIA_InbetriebnahmeAssistent, par);
-  } else {
-    HSM_Tran(me, &BKE_Kontrasteinstellung, &BGA_Grundanzeige, kInitFresh);
-  }
+  HSM_Tran(me, &BKE_Kontrasteinstellung, &BIA_InbetriebnahmeAssistent, par);
 }

@@ -26,6 +26,6 @@ void BUD_SetFlow(ClockFlow flow);
 // flow, anything else the settings flow.
 void BUD_TakeFlowFrom(uint32_t par);
 
-// Where the flows end: the commissioning assistant (the basic display
-// while the unit has none) with `par`.
+// Back to the commissioning assistant with `par`: 7 done, 8 left without
+// a change.
 void BUD_ToCommissioning(Hsm* me, uint32_t par);

@@ -8,6 +8,7 @@
 #include "kernel/calendar.h"
 #include "sim/controller/actuator_keys.h"
 #include "sim/controller/coding_keys.h"
+#include "sim/controller/commissioning_plant.h"
 #include "sim/controller/message_keys.h"
 #include "sim/controller/network_keys.h"
 #include "sim/controller/service_keys.h"
@@ -341,7 +342,6 @@ constexpr InjectionCondition kInjections[] = {
     {"filling", &Injection::filling},
     {"venting", &Injection::venting},
     {"flue-gas-check", &Injection::flueGasCheck},
-    {"commissioning", &Injection::commissioning},
 };
 
 // A holiday day as the controller keeps it: seconds of the departure day at
@@ -586,6 +586,7 @@ bool CTL_Read(const PlantModel& model, const std::string& name, Reading* out) {
   if (MSG_Read(model, name, out) || ACT_Read(model, name, out)) return true;
   if (NET_Read(model, name, out)) return true;
   if (SVC_Read(model, name, out)) return true;
+  if (COMM_Read(model, name, out)) return true;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -624,6 +625,7 @@ bool CTL_CheckExpected(const std::string& name, const std::string& expected, std
   bool service = false;
   const bool serviceFits = SVC_CheckExpected(name, expected, error, &service);
   if (service) return serviceFits;
+  if (const bool fits = COMM_CheckExpected(name, expected, error, &message); message) return fits;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -682,6 +684,7 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
   bool service = false;
   const bool serviceSet = SVC_SetCondition(model, name, value, error, &service);
   if (service) return serviceSet;
+  if (const bool set = COMM_SetCondition(model, name, value, error, &message); message) return set;
   std::string base;
   int circuit = 0;
   splitCircuit(name, &base, &circuit);
@@ -727,7 +730,7 @@ std::string CTL_ReadableNames() {
   appendNames(names, kReadKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ReadableNames() + ", " + MSG_ReadableNames() + ", " +
          NET_ReadableNames() + ", " + ACT_ReadableNames() + ", " + SVC_ReadableNames() + ", " +
-         kCodingReadNames;
+         "commissioning, " + kCodingReadNames;
 }
 
 std::string CTL_ConditionNames() {
@@ -738,7 +741,7 @@ std::string CTL_ConditionNames() {
   appendNames(names, kByteKeys, true);
   return names + ", " + TP_Names() + ", " + INFO_ConditionNames() + ", " + MSG_ConditionNames() + ", " +
          NET_ConditionNames() + ", " + ACT_ConditionNames() + ", " + SVC_ConditionNames() + ", " +
-         kCodingConditionNames;
+         "commissioning, " + kCodingConditionNames;
 }
 
 }  // namespace simctl

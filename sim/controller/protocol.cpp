@@ -4,6 +4,7 @@
 
 #include "sim/controller/actuator_model.h"
 #include "sim/controller/coding_table.h"
+#include "sim/controller/commissioning_plant.h"
 #include "sim/controller/service_model.h"
 #include "sim/controller/time_programs.h"
 
@@ -149,6 +150,7 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
     case 247:
       // A service function request: byte 4 the function, byte 5 its state.
       // 11 and 12 choose the temperature unit; the message states take the rest.
+      if (COMM_ApplyCommand(model, code, &t[4])) return true;
       if (p4 != place::kUnitCelsius && p4 != place::kUnitFahrenheit)
         return ACT_ApplyCommand(model, code, &t[4]) || MSG_ApplyCommand(model, code, &t[4]);
       model.job2Short[place::kUnitFlags] = static_cast<uint8_t>((model.job2Short[place::kUnitFlags] & ~1) |

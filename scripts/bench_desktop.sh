@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Measures the desktop program on a virtual X server (Xvfb), as a user
+# would feel it: the time from a key press to changed pixels in the LCD
+# window (Down and Up by turns at the basic display menu), and the
+# program's CPU time while the screen saver runs (it starts after five
+# minutes without a key, so a run takes about six minutes).
+# Usage: scripts/bench_desktop.sh [PRESET] [PRESSES] [IDLE_SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${1:-default}
+presses=${2:-60}
+idle_seconds=${3:-60}
+build=build/$preset
+
+if [ "${1:-}" != "--inside" ]; then
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --target kalvero-sim xvfb_click_probe >/dev/null
+  exec xvfb-run -a -s "-screen 0 800x600x24" "$0" --inside "$build" "$presses" "$idle_seconds"
+fi
+build=$2
+presses=$3
+idle_seconds=$4
+sim=$build/host/kalvero-sim
+probe=$build/tests/host/xvfb_click_probe
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work TMPDIR=$work
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+QT_QPA_PLATFORM=xcb "$sim" --no-message-boxes --service-port none --lang 0 2>"$work/stderr" &
+pid=$!
+
+# The LCD window of the device window, as the desktop smoke test finds it.
+lcd="55 50 240 160"
+i=0
+while [ "$($probe pixel 235 25)" = "000000" ]; do
+  i=$((i + 1)); [ $i -lt 200 ] || { echo "no device window"; exit 1; }
+  sleep 0.1
+done
+sleep 15  # start-up screens until the basic display menu
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+percentile() { sort -n | awk -v p="$1" '{v[NR]=$1} END {i=int((NR*p+99)/100); if (i<1) i=1; print v[i]}'; }
+
+# shellcheck disable=SC2086
+$probe keylatency $lcd "$presses" >"$work/latency"
+missed=$(grep -c '^-1' "$work/latency" || true)
+grep -v '^-1' "$work/latency" >"$work/seen" || true
+echo "key press to changed pixels ($presses presses, $missed without a change within 2 s):"
+echo "  p50 $(percentile 50 <"$work/seen") ms, p95 $(percentile 95 <"$work/seen") ms, max $(percentile 100 <"$work/seen") ms"
+
+# Five minutes without a key start the screen saver.
+sleep 310
+ticks_per_second=$(getconf CLK_TCK)
+start=$(cpu_ticks $pid)
+sleep "$idle_seconds"
+end=$(cpu_ticks $pid)
+awk -v t=$((end - start)) -v hz="$ticks_per_second" -v s="$idle_seconds" \
+  'BEGIN {printf "CPU with the screen saver running: %.2f %% of a core (%d s)\n", 100 * t / hz / s, s}'
