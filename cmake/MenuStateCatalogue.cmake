@@ -3,9 +3,10 @@
 # screen family (the folder below menus/).
 #
 # A state is a function `StateResult NAME(Hsm* me, const Event* e)` defined
-# in a menus/ source. Its trace name is the first HSM_TraceState("...") text
-# in its body when there is one, else the function's own name (states whose
-# handler comes from a table trace under their own name).
+# in a menus/ source. Its trace name is the text of the first HSM_TraceState
+# call in its body (the one chosen for SIG_ENTRY when it chooses), else the
+# function's own name (states whose handler comes from a table trace under
+# their own name).
 function(kalvero_write_menu_state_catalogue output)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/menus/*.cpp)
   list(SORT sources)
@@ -15,7 +16,7 @@ function(kalvero_write_menu_state_catalogue output)
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/menus ${source})
     get_filename_component(family ${relative} DIRECTORY)
     file(STRINGS ${source} lines
-         REGEX "^StateResult [A-Z][A-Za-z0-9_]*\\(Hsm\\*[^,]*, const Event\\*[^,]*\\)|HSM_TraceState\\(\"")
+         REGEX "^StateResult [A-Z][A-Za-z0-9_]*\\(Hsm\\*[^,]*, const Event\\*[^,]*\\)|HSM_TraceState\\(")
     set(current "")
     set(current_trace "")
     foreach(line IN LISTS lines)
@@ -28,8 +29,13 @@ function(kalvero_write_menu_state_catalogue output)
         set(current ${CMAKE_MATCH_1})
         set(current_trace ${CMAKE_MATCH_1})
         set(traced FALSE)
-      elseif(current AND NOT traced AND line MATCHES "HSM_TraceState\\(\"([A-Za-z0-9_]+)\"")
-        set(current_trace ${CMAKE_MATCH_1})
+      elseif(current AND NOT traced AND line MATCHES "HSM_TraceState\\(")
+        # A state whose entry trace differs picks it with "SIG_ENTRY ? ...".
+        if(line MATCHES "SIG_ENTRY \\? \"([A-Za-z0-9_]+)\"")
+          set(current_trace ${CMAKE_MATCH_1})
+        elseif(line MATCHES "HSM_TraceState\\(\"([A-Za-z0-9_]+)\"")
+          set(current_trace ${CMAKE_MATCH_1})
+        endif()
         set(traced TRUE)
       endif()
     endforeach()
