@@ -1,7 +1,10 @@
 #include "host/lcd_widget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/panel_memory.h"
 
@@ -22,7 +25,36 @@ void LcdWidget::setZoom(int zoom) {
 }
 
 void LcdWidget::poll() {
-  if (panel_.modificationCount != lastPainted_) update();
+  if (panel_.modificationCount == lastPainted_) return;
+  const QRect changed = changedArea();
+  if (changed.isEmpty()) {
+    // Written again but the same: nothing to paint.
+    lastPainted_ = panel_.modificationCount;
+    ++freshPaints_;
+    emit repainted(lastPainted_);
+    return;
+  }
+  update(QRect(changed.topLeft() * zoom_, changed.size() * zoom_));
+}
+
+QRect LcdWidget::changedArea() const {
+  if (panel_.darkShade != paintedDark_ || panel_.lightShade != paintedLight_)
+    return {0, 0, PanelMemory::kWidth, PanelMemory::kHeight};
+  int top = PanelMemory::kHeight, bottom = -1, left = PanelMemory::kWidth, right = -1;
+  for (int y = 0; y < PanelMemory::kHeight; ++y) {
+    const uint8_t* now = panel_.pixels[y];
+    const uint8_t* was = painted_[y];
+    if (std::memcmp(now, was, PanelMemory::kWidth) == 0) continue;
+    top = std::min(top, y);
+    bottom = y;
+    for (int x = 0; x < PanelMemory::kWidth; ++x) {
+      if (now[x] == was[x]) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  if (bottom < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 QImage HOST_PanelImage(const PanelMemory& panel) {
@@ -42,11 +74,35 @@ QImage LcdWidget::picture() const {
                     : image.scaled(image.size() * zoom_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-void LcdWidget::paintEvent(QPaintEvent*) {
+void LcdWidget::paintEvent(QPaintEvent* event) {
   const uint32_t count = panel_.modificationCount;
+  // Only the panel pixels under the area to paint, magnified; they are
+  // what has been painted from now on.
+  const QRect wanted = event->rect();
+  const QRect source = QRect(QPoint(wanted.left() / zoom_, wanted.top() / zoom_),
+                             QPoint(wanted.right() / zoom_, wanted.bottom() / zoom_))
+                           .intersected(QRect(0, 0, PanelMemory::kWidth, PanelMemory::kHeight));
+  if (source.isEmpty()) return;
+  const uint32_t darkShade = panel_.darkShade;
+  const uint32_t lightShade = panel_.lightShade;
+  const QRgb dark = 0xFF000000u | darkShade;
+  const QRgb light = 0xFF000000u | lightShade;
+  QImage part(source.size(), QImage::Format_RGB32);
+  for (int y = source.top(); y <= source.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(part.scanLine(y - source.top()));
+    for (int x = source.left(); x <= source.right(); ++x) {
+      const uint8_t pixel = panel_.pixels[y][x];
+      painted_[y][x] = pixel;
+      row[x - source.left()] = pixel != 0 ? light : dark;
+    }
+  }
+  if (source.size() == QSize(PanelMemory::kWidth, PanelMemory::kHeight)) {
+    paintedDark_ = darkShade;
+    paintedLight_ = lightShade;
+  }
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(rect(), HOST_PanelImage(panel_));
+  painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), part);
   if (count != lastPainted_) {
     lastPainted_ = count;
     ++freshPaints_;

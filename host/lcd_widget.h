@@ -1,14 +1,15 @@
 // The LCD window: the panel memory, painted in the panel's two shades,
-// magnified by the zoom; repainted by a 20 ms timer when the panel's
-// modification counter moved.
+// magnified by the zoom; a 20 ms timer repaints the pixels that changed
+// when the panel's modification counter moved.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
-struct PanelMemory;
+#include "platform/panel_memory.h"
 
 // The panel in its two shades, unmagnified.
 QImage HOST_PanelImage(const PanelMemory& panel);
@@ -35,10 +36,17 @@ class LcdWidget : public QWidget {
 
  private:
   void poll();
+  // The pixels that differ from what was painted last, in panel pixels;
+  // empty when nothing differs.
+  QRect changedArea() const;
 
   PanelMemory& panel_;
   int zoom_;
   QTimer timer_;
   uint32_t lastPainted_ = ~0u;
   uint64_t freshPaints_ = 0;
+  // The panel as painted last: pixels and the two shades.
+  uint8_t painted_[PanelMemory::kHeight][PanelMemory::kWidth] = {};
+  uint32_t paintedDark_ = ~0u;
+  uint32_t paintedLight_ = ~0u;
 };
