@@ -2,10 +2,9 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <cstdlib>
-
 #include "data/actuator_fields.h"
 #include "sim/controller/actuator_model.h"
+#include "sim/controller/key_families.h"
 
 namespace simctl {
 
@@ -13,24 +12,32 @@ namespace {
 
 const std::string kActuatorPrefix = "actuator{name=";
 
-bool onOff(const std::string& v, bool* on) {
-  if (v == "on" || v == "true" || v == "yes" || v == "1") return *on = true, true;
-  if (v == "off" || v == "false" || v == "no" || v == "0") return *on = false, true;
-  return false;
-}
-
-Reading flag(bool on) { return {on ? "on" : "off", true, on ? 1.0 : 0.0}; }
-
-// "actuator{name=internal-pump}" names the actuator; nullptr for another key
-// or an actuator the boiler's table does not know.
-bool actuatorOf(const std::string& name, const ActuatorInfo** out) {
+// "actuator{name=internal-pump}" → "internal-pump"; false for another key.
+bool actuatorOf(const std::string& name, std::string* actuator) {
   if (name.compare(0, kActuatorPrefix.size(), kActuatorPrefix) != 0 || name.back() != '}') return false;
-  *out = ACT_Find(name.substr(kActuatorPrefix.size(), name.size() - kActuatorPrefix.size() - 1));
+  *actuator = name.substr(kActuatorPrefix.size(), name.size() - kActuatorPrefix.size() - 1);
   return true;
 }
 
+// An actuator the boiler's table does not know reads as "none".
+KeyAnswer readActuator(const PlantModel& m, const std::string& name, Reading* out) {
+  std::string actuator;
+  if (!actuatorOf(name, &actuator)) return KeyAnswer::NotMine;
+  const ActuatorInfo* info = ACT_Find(actuator);
+  *out = info == nullptr ? KEY_Word("none") : KEY_Flag(m.actuators.running == info->code);
+  return KeyAnswer::Done;
+}
+
+KeyAnswer checkActuator(const std::string& name, const std::string& expected, std::string* error) {
+  std::string actuator;
+  if (!actuatorOf(name, &actuator)) return KeyAnswer::NotMine;
+  if (ACT_Find(actuator) == nullptr)
+    return *error = "no actuator '" + actuator + "' in the boiler's table", KeyAnswer::Refused;
+  return KEY_Fits(kOnOffForm, name, expected, error) ? KeyAnswer::Done : KeyAnswer::Refused;
+}
+
 // `[internal-pump, 0x0C]` by names or codes, `none` or `[]` for an empty list.
-bool setList(PlantModel& m, const std::string& value, std::string* error) {
+bool setList(PlantModel& m, int, const std::string& value, std::string* error) {
   std::vector<uint8_t> codes;
   YAML::Node node;
   try {
@@ -38,15 +45,13 @@ bool setList(PlantModel& m, const std::string& value, std::string* error) {
   } catch (const YAML::Exception& e) {
     return *error = "cannot read '" + value + "': " + e.what(), false;
   }
-  if (!node.IsSequence() || node.size() > kActuatorListSize - 1)
-    return *error = "actuator-list takes a list of at most 24 actuators (names or codes) or none", false;
+  if (!node.IsSequence() || node.size() > kActuatorListSize - 1) return false;
   for (const YAML::Node& item : node) {
     const std::string text = item.IsScalar() ? item.Scalar() : "";
-    char* end = nullptr;
-    const long code = std::strtol(text.c_str(), &end, 0);
+    long code = 0;
     if (const ActuatorInfo* info = ACT_Find(text)) {
       codes.push_back(info->code);
-    } else if (end != text.c_str() && *end == 0 && code >= 2 && code <= 0xFF) {
+    } else if (KEY_ParseInteger(text, 2, 0xFF, &code)) {
       codes.push_back(static_cast<uint8_t>(code));
     } else {
       return *error = "'" + text + "' is no actuator of the table and no code 2..0xFF", false;
@@ -57,58 +62,42 @@ bool setList(PlantModel& m, const std::string& value, std::string* error) {
   return true;
 }
 
-bool setTest(PlantModel& m, const std::string& value, std::string* error) {
-  bool on = false;
-  if (!onOff(value, &on)) return *error = "actuator-test takes on or off", false;
+void setTest(PlantModel& m, int, bool on) {
   if (!on) {
     ACT_EndTest(m);
-    return true;
+    return;
   }
   m.actuators.test = ActuatorTest::Running;
   m.actuators.lastRequest = m.clock;
   ACT_Publish(m);
-  return true;
 }
+
+constexpr ConditionKey kConditions[] = {
+    {.name = "actuator-list",
+     .takes = "a list of at most 24 actuators (names or codes) or none",
+     .set = &setList},
+    {.name = "actuator-test", .setFlag = &setTest},
+};
+
+constexpr ReadingKey kReadings[] = {
+    {.name = "actuator-test",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.actuators.test != ActuatorTest::Off); }},
+    {.name = "flue-gas-check",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.injection.flueGasCheck); }},
+};
 
 }  // namespace
 
 std::string ACT_ReadingName(const std::string& actuator) { return kActuatorPrefix + actuator + "}"; }
 
-bool ACT_SetCondition(PlantModel& m, const std::string& name, const std::string& value, std::string* error,
-                      bool* known) {
-  *known = name == "actuator-list" || name == "actuator-test";
-  if (!*known) return false;
-  return name == "actuator-list" ? setList(m, value, error) : setTest(m, value, error);
-}
-
-bool ACT_Read(const PlantModel& m, const std::string& name, Reading* out) {
-  const ActuatorInfo* info = nullptr;
-  if (actuatorOf(name, &info)) {
-    *out = info == nullptr ? Reading{"none", false, 0} : flag(m.actuators.running == info->code);
-    return true;
-  }
-  if (name == "actuator-test") return *out = flag(m.actuators.test != ActuatorTest::Off), true;
-  if (name == "flue-gas-check") return *out = flag(m.injection.flueGasCheck), true;
-  return false;
-}
-
-bool ACT_CheckExpected(const std::string& name, const std::string& expected, std::string* error,
-                       bool* known) {
-  const ActuatorInfo* info = nullptr;
-  const bool actuator = actuatorOf(name, &info);
-  *known = actuator || name == "actuator-test" || name == "flue-gas-check";
-  if (!*known) return false;
-  if (actuator && info == nullptr)
-    return *error = "no actuator '" +
-                    name.substr(kActuatorPrefix.size(), name.size() - kActuatorPrefix.size() - 1) +
-                    "' in the boiler's table",
-           false;
-  bool on = false;
-  if (!onOff(expected, &on)) return *error = name + " is on or off, not '" + expected + "'", false;
-  return true;
-}
-
-std::string ACT_ConditionNames() { return "actuator-list, actuator-test"; }
-std::string ACT_ReadableNames() { return "actuator: {name, state}, actuator-test, flue-gas-check"; }
+const KeyFamily kActuatorKeys{
+    .readings = kReadings,
+    .conditions = kConditions,
+    .read = &readActuator,
+    .check = &checkActuator,
+    .readableNames = [] { return std::string("actuator: {name, state}"); },
+};
 
 }  // namespace simctl

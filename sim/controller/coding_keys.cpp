@@ -1,7 +1,4 @@
-#include "sim/controller/coding_keys.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "sim/controller/key_families.h"
 
 namespace simctl {
 
@@ -14,9 +11,8 @@ struct Selector {
 };
 
 bool parseInt(const std::string& text, int* value) {
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 0);
-  if (end == text.c_str() || *end != 0 || v < -32768 || v > 65535) return false;
+  long v = 0;
+  if (!KEY_ParseInteger(text, -32768, 65535, &v)) return false;
   *value = static_cast<int>(v);
   return true;
 }
@@ -55,42 +51,49 @@ const CodingEntry* entryOf(const PlantModel& m, const Selector& s) {
                        static_cast<uint8_t>(s.address));
 }
 
-}  // namespace
-
-bool CODING_Read(const PlantModel& model, const std::string& name, Reading* out) {
+KeyAnswer readCoding(const PlantModel& model, const std::string& name, Reading* out) {
   Selector s;
-  if (!parseSelector(name, &s)) return false;
+  if (!parseSelector(name, &s)) return KeyAnswer::NotMine;
   const CodingEntry* e = entryOf(model, s);
-  if (e == nullptr) {
-    *out = {"none", false, 0};
-    return true;
-  }
-  *out = {std::to_string(e->value), true, static_cast<double>(e->value)};
-  return true;
+  *out = e == nullptr ? KEY_Word("none") : KEY_Count(e->value);
+  return KeyAnswer::Done;
 }
 
-bool CODING_Condition(PlantModel& model, const std::string& name, const std::string& value,
-                      std::string* error, bool* known) {
-  *known = true;
+KeyAnswer setCoding(PlantModel& model, const std::string& name, const std::string& value,
+                    std::string* error) {
   if (name == "coding-level-2") {
-    if (value != "unlocked" && value != "locked") return *error = name + " takes unlocked or locked", false;
+    if (value != "unlocked" && value != "locked")
+      return *error = name + " takes unlocked or locked", KeyAnswer::Refused;
     model.coding.level2Unlocked = value == "unlocked";
-    return true;
+    return KeyAnswer::Done;
   }
   Selector s;
   if (!parseSelector(name, &s)) {
-    *known = name.compare(0, 7, "coding{") == 0;
-    if (*known) *error = "coding takes {level: 1 or 2, group, address, value}";
-    return false;
+    if (name.compare(0, 7, "coding{") != 0) return KeyAnswer::NotMine;
+    return *error = "coding takes {level: 1 or 2, group, address, value}", KeyAnswer::Refused;
   }
   int number = 0;
-  if (!parseInt(value, &number) || number > 32767) return *error = "coding value is a number", false;
+  if (!parseInt(value, &number) || number > 32767)
+    return *error = "coding value is a number", KeyAnswer::Refused;
   CodingEntry* e = model.coding.find(static_cast<uint8_t>(s.level), static_cast<uint8_t>(s.group),
                                      static_cast<uint8_t>(s.address));
-  if (e == nullptr) return *error = "the coding table has no such address", false;
+  if (e == nullptr) return *error = "the coding table has no such address", KeyAnswer::Refused;
   // Set as it stands, limits or not: to see how the unit copes.
   e->value = static_cast<int16_t>(number);
-  return true;
+  return KeyAnswer::Done;
 }
+
+}  // namespace
+
+// `expect-controller:` and `controller:` take `coding: {level: 1, group: 1,
+// address: 0x07, value: 2}` (the runner passes it as the name
+// "coding{level=1,group=1,address=0x07}" and the value 2); `controller:`
+// also takes `coding-level-2: unlocked`.
+const KeyFamily kCodingKeys{
+    .read = &readCoding,
+    .set = &setCoding,
+    .readableNames = [] { return std::string("coding{level,group,address}"); },
+    .conditionNames = [] { return std::string("coding-level-2, coding{level,group,address}"); },
+};
 
 }  // namespace simctl

@@ -1,5 +1,7 @@
 #include "sim/controller/commissioning_plant.h"
 
+#include "sim/controller/key_families.h"
+
 namespace simctl {
 
 namespace {
@@ -11,7 +13,6 @@ constexpr uint8_t kFunctionOn = 0xFF;
 // Job 15 byte 1 bit 5.
 constexpr size_t kRequestByte = 1;
 constexpr uint8_t kRequestBit = 0x20;
-constexpr char kName[] = "commissioning";
 
 // "on"/"off" as the other indications take them, or the words of this key.
 bool requestOf(const std::string& v, bool* requested) {
@@ -19,6 +20,24 @@ bool requestOf(const std::string& v, bool* requested) {
   if (v == "done" || v == "off") return *requested = false, true;
   return false;
 }
+
+bool setRequest(PlantModel& m, int, const std::string& value, std::string*) {
+  bool requested = false;
+  if (!requestOf(value, &requested)) return false;
+  COMM_SetRequested(m, requested);
+  return true;
+}
+
+constexpr ConditionKey kConditions[] = {
+    {.name = "commissioning", .takes = "requested or done", .set = &setRequest},
+};
+
+constexpr ReadingKey kReadings[] = {
+    {.name = "commissioning",
+     .form = {.kind = ValueKind::Word, .wanted = "requested or done", .words = "requested|done"},
+     .read = [](const PlantModel& m,
+                int) { return KEY_Word(m.injection.commissioning ? "requested" : "done"); }},
+};
 
 }  // namespace
 
@@ -37,29 +56,9 @@ bool COMM_ApplyCommand(PlantModel& m, uint8_t code, const uint8_t* params) {
   return true;
 }
 
-bool COMM_SetCondition(PlantModel& m, const std::string& name, const std::string& value, std::string* error,
-                       bool* known) {
-  *known = name == kName;
-  if (!*known) return false;
-  bool requested = false;
-  if (!requestOf(value, &requested)) return *error = name + " takes requested or done", false;
-  COMM_SetRequested(m, requested);
-  return true;
-}
-
-bool COMM_Read(const PlantModel& m, const std::string& name, Reading* out) {
-  if (name != kName) return false;
-  *out = Reading{.text = m.injection.commissioning ? "requested" : "done", .numeric = false, .number = 0};
-  return true;
-}
-
-bool COMM_CheckExpected(const std::string& name, const std::string& expected, std::string* error,
-                        bool* known) {
-  *known = name == kName;
-  if (!*known) return false;
-  if (expected == "requested" || expected == "done") return true;
-  *error = name + " is requested or done, not '" + expected + "'";
-  return false;
-}
+const KeyFamily kCommissioningKeys{
+    .readings = kReadings,
+    .conditions = kConditions,
+};
 
 }  // namespace simctl

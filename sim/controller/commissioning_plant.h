@@ -4,21 +4,14 @@
 // `commissioning: requested|done`.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
-#include "sim/controller/controller_keys.h"
+#include "sim/controller/plant_model.h"
 
 namespace simctl {
 
 void COMM_SetRequested(PlantModel& m, bool requested);
 // Service function 4 of command 247; false for other commands.
 bool COMM_ApplyCommand(PlantModel& m, uint8_t code, const uint8_t* params);
-
-// `known` tells whether `name` is the commissioning key.
-bool COMM_SetCondition(PlantModel& m, const std::string& name, const std::string& value, std::string* error,
-                       bool* known);
-bool COMM_Read(const PlantModel& m, const std::string& name, Reading* out);
-bool COMM_CheckExpected(const std::string& name, const std::string& expected, std::string* error,
-                        bool* known);
 
 }  // namespace simctl

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "sim/controller/controller_keys.h"
+#include "sim/controller/key_families.h"
 #include "sim/controller/plant_model.h"
 
 namespace simctl {
@@ -304,18 +304,6 @@ Reading numberReading(double v) {
   return r;
 }
 
-bool parseNumber(const std::string& text, double* value) {
-  char* end = nullptr;
-  *value = std::strtod(text.c_str(), &end);
-  return end != text.c_str() && *end == 0;
-}
-
-bool parseOnOff(const std::string& v, bool* on) {
-  if (v == "on" || v == "true" || v == "yes" || v == "1") return *on = true, true;
-  if (v == "off" || v == "false" || v == "no" || v == "0") return *on = false, true;
-  return false;
-}
-
 // "solar-yield-3" → 3; -1 for other names.
 int yieldDay(const std::string& name) {
   const std::string prefix = "solar-yield-";
@@ -331,9 +319,7 @@ int roomFaultCircuit(const std::string& name) {
   return -1;
 }
 
-}  // namespace
-
-bool INFO_Read(const PlantModel& m, const std::string& name, Reading* out) {
+bool read(const PlantModel& m, const std::string& name, Reading* out) {
   for (size_t i = 0; i < std::size(kCounters); ++i)
     if (name == kCounters[i].name) return *out = numberReading(getCounter(m, static_cast<int>(i))), true;
   if (name == "outdoor-temperature-damped")
@@ -347,12 +333,11 @@ bool INFO_Read(const PlantModel& m, const std::string& name, Reading* out) {
   return false;
 }
 
-bool INFO_SetCondition(PlantModel& m, const std::string& name, const std::string& value, std::string* error,
-                       bool* ok) {
+bool set(PlantModel& m, const std::string& name, const std::string& value, std::string* error, bool* ok) {
   double number = 0;
   bool on = false;
-  const bool isNumber = parseNumber(value, &number) && number >= 0 && number <= 4294967295.0;
-  const bool isFlag = parseOnOff(value, &on);
+  const bool isNumber = KEY_ParseNumber(value, &number) && number >= 0 && number <= 4294967295.0;
+  const bool isFlag = KEY_ParseOnOff(value, &on);
   *ok = false;
   for (size_t i = 0; i < std::size(kCounters); ++i) {
     if (name != kCounters[i].name) continue;
@@ -388,7 +373,7 @@ bool INFO_SetCondition(PlantModel& m, const std::string& name, const std::string
     return *ok = true, true;
   }
   if (name == "outdoor-temperature-damped") {
-    if (!parseNumber(value, &number) || number < -60 || number > 60)
+    if (!KEY_ParseNumber(value, &number) || number < -60 || number > 60)
       return *error = name + " takes a temperature -60..60", true;
     m.info.damped = number;
     m.job0[at::kDamped] = halves(number);
@@ -403,18 +388,33 @@ bool INFO_SetCondition(PlantModel& m, const std::string& name, const std::string
   return false;
 }
 
-std::string INFO_ReadableNames() {
+std::string readableNames() {
   std::string names;
   for (const Counter& c : kCounters) names += std::string(names.empty() ? "" : ", ") + c.name;
   return names +
          ", outdoor-temperature-damped, collector-temperature, solar-storage-temperature, solar-yield-0..7";
 }
 
-std::string INFO_ConditionNames() {
-  std::string names = INFO_ReadableNames();
+std::string conditionNames() {
+  std::string names = readableNames();
   names = names.substr(0, names.find(", collector-temperature")) + ", solar-yield-0..7";
   for (const Flag& f : kFlags) names += std::string(", ") + f.name;
   return names + ", room-sensor-fault[-hc1|-hc2], solar, burner-stages, plant-type";
 }
+
+}  // namespace
+
+const KeyFamily kInfoKeys{
+    .read = [](const PlantModel& m, const std::string& name,
+               Reading* out) { return read(m, name, out) ? KeyAnswer::Done : KeyAnswer::NotMine; },
+    .set =
+        [](PlantModel& m, const std::string& name, const std::string& value, std::string* error) {
+          bool ok = false;
+          if (!set(m, name, value, error, &ok)) return KeyAnswer::NotMine;
+          return ok ? KeyAnswer::Done : KeyAnswer::Refused;
+        },
+    .readableNames = &readableNames,
+    .conditionNames = &conditionNames,
+};
 
 }  // namespace simctl

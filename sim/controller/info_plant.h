@@ -12,7 +12,6 @@
 namespace simctl {
 
 struct PlantModel;
-struct Reading;
 
 struct InfoPlant {
   bool seeded = false;
@@ -38,12 +37,6 @@ void INFO_Advance(PlantModel& m, uint32_t seconds, double outdoor, double flowTa
 // for any other command.
 bool INFO_ApplyCommand(PlantModel& m, uint8_t code, uint8_t argument);
 
-// Scenario keys of these values (see README).
-bool INFO_Read(const PlantModel& m, const std::string& name, Reading* out);
-// True when `name` is one of these keys; then `ok`/`error` tell the result.
-bool INFO_SetCondition(PlantModel& m, const std::string& name, const std::string& value, std::string* error,
-                       bool* ok);
-std::string INFO_ReadableNames();
-std::string INFO_ConditionNames();
+// Their scenario keys are the family kInfoKeys (see README).
 
 }  // namespace simctl

@@ -1,28 +1,14 @@
-#include "sim/controller/message_keys.h"
-
 #include <yaml-cpp/yaml.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "kernel/calendar.h"
+#include "sim/controller/key_families.h"
 #include "sim/controller/message_data.h"
 
 namespace simctl {
 
 namespace {
-
-bool onOff(const std::string& v, bool* on) {
-  if (v == "on" || v == "true" || v == "yes" || v == "1") return *on = true, true;
-  if (v == "off" || v == "false" || v == "no" || v == "0") return *on = false, true;
-  return false;
-}
-
-bool integer(const std::string& text, long low, long high, long* out) {
-  char* end = nullptr;
-  *out = std::strtol(text.c_str(), &end, 0);
-  return end != text.c_str() && *end == 0 && *out >= low && *out <= high;
-}
 
 // `{code: 0x2A, source: 2, category: 2, time: 0}`; the time stamp defaults
 // to the controller's clock, an empty map is an empty slot.
@@ -33,7 +19,8 @@ bool faultOf(const YAML::Node& node, uint32_t clock, FaultRecord* out, std::stri
     const std::string key = field.first.as<std::string>();
     long value = 0;
     const bool isTime = key == "time";
-    if (!field.second.IsScalar() || !integer(field.second.Scalar(), 0, isTime ? 0xFFFFFFFFL : 0xFFFF, &value))
+    if (!field.second.IsScalar() ||
+        !KEY_ParseInteger(field.second.Scalar(), 0, isTime ? 0xFFFFFFFFL : 0xFFFF, &value))
       return *error = "fault field '" + key + "' takes a number", false;
     if (key == "code" && value <= 0xFF) {
       fault.code = static_cast<uint8_t>(value);
@@ -61,9 +48,9 @@ bool parse(const std::string& value, YAML::Node* node, std::string* error) {
   }
 }
 
-bool setFaults(PlantModel& m, const std::string& value, std::string* error) {
+bool setFaults(PlantModel& m, int, const std::string& value, std::string* error) {
   bool on = false;
-  if (onOff(value, &on)) {
+  if (KEY_ParseOnOff(value, &on)) {
     if (!on) {
       MSG_ClearAllFaults(m);
     } else if (m.messages.current.empty()) {
@@ -76,8 +63,7 @@ bool setFaults(PlantModel& m, const std::string& value, std::string* error) {
   YAML::Node node;
   if (!parse(value, &node, error)) return false;
   if (node.IsMap()) node = YAML::Load("[" + value + "]");
-  if (!node.IsSequence() || node.size() > kFaultSlots)
-    return *error = "fault takes on, off, a fault {code, source, category} or a list of at most 10", false;
+  if (!node.IsSequence() || node.size() > kFaultSlots) return false;
   std::vector<FaultRecord> faults;
   for (const auto& item : node) {
     FaultRecord fault;
@@ -89,11 +75,10 @@ bool setFaults(PlantModel& m, const std::string& value, std::string* error) {
   return true;
 }
 
-bool setHistory(PlantModel& m, const std::string& value, std::string* error) {
+bool setHistory(PlantModel& m, int, const std::string& value, std::string* error) {
   YAML::Node node;
   if (!parse(value, &node, error)) return false;
-  if (!node.IsSequence() || node.size() > kFaultSlots)
-    return *error = "history takes a list of at most 10 faults ({} leaves a slot empty)", false;
+  if (!node.IsSequence() || node.size() > kFaultSlots) return false;
   std::array<FaultRecord, kFaultSlots> history{};
   for (size_t i = 0; i < node.size(); ++i) {
     if (node[i].IsMap() && node[i].size() == 0) continue;
@@ -104,10 +89,10 @@ bool setHistory(PlantModel& m, const std::string& value, std::string* error) {
   return true;
 }
 
-bool setMaintenance(PlantModel& m, const std::string& value, std::string* error) {
+bool setMaintenance(PlantModel& m, int, const std::string& value, std::string* error) {
   MessageModel& msg = m.messages;
   bool on = false;
-  if (onOff(value, &on)) {
+  if (KEY_ParseOnOff(value, &on)) {
     if (on && msg.burnerHoursLimit == 0 && msg.intervalMonths == 0) {
       msg.burnerHoursLimit = MSG_Defaults().burnerHoursLimit;
       msg.intervalMonths = MSG_Defaults().intervalMonths;
@@ -117,20 +102,19 @@ bool setMaintenance(PlantModel& m, const std::string& value, std::string* error)
   }
   YAML::Node node;
   if (!parse(value, &node, error)) return false;
-  if (!node.IsMap())
-    return *error = "maintenance takes on, off or {burner-hours, interval-months, ...}", false;
+  if (!node.IsMap()) return false;
   bool due = true;
   for (const auto& field : node) {
     const std::string key = field.first.as<std::string>();
     const std::string text = field.second.IsScalar() ? field.second.Scalar() : "";
     long number = 0;
-    if (key == "burner-hours" && integer(text, 0, 0xFFFF, &number)) {
+    if (key == "burner-hours" && KEY_ParseInteger(text, 0, 0xFFFF, &number)) {
       msg.burnerHoursLimit = static_cast<uint16_t>(number);
-    } else if (key == "interval-months" && integer(text, 0, 0xFF, &number)) {
+    } else if (key == "interval-months" && KEY_ParseInteger(text, 0, 0xFF, &number)) {
       msg.intervalMonths = static_cast<uint8_t>(number);
-    } else if (key == "acknowledgeable" && onOff(text, &on)) {
+    } else if (key == "acknowledgeable" && KEY_ParseOnOff(text, &on)) {
       msg.maintenanceAcknowledgeable = on;
-    } else if (key == "due" && onOff(text, &on)) {
+    } else if (key == "due" && KEY_ParseOnOff(text, &on)) {
       due = on;
     } else {
       return *error = "maintenance field '" + key +
@@ -143,13 +127,13 @@ bool setMaintenance(PlantModel& m, const std::string& value, std::string* error)
 }
 
 // "2026-12-13 06:59" or "2026-12-13 06:59:30".
-bool setClock(PlantModel& m, const std::string& value, std::string* error) {
+bool setClock(PlantModel& m, int, const std::string& value, std::string*) {
   unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   const int n =
       std::sscanf(value.c_str(), "%4u-%2u-%2u %2u:%2u:%2u", &year, &month, &day, &hour, &minute, &second);
   if (n < 5 || year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
       second > 59)
-    return *error = "clock takes a date and time such as \"2026-12-13 06:59\"", false;
+    return false;
   DateTime t{};
   t.year = static_cast<uint16_t>(year);
   t.month = static_cast<uint8_t>(month);
@@ -159,142 +143,94 @@ bool setClock(PlantModel& m, const std::string& value, std::string* error) {
   return true;
 }
 
-using Setter = bool (*)(PlantModel& m, const std::string& value, std::string* error);
+bool clearFault(PlantModel& m, int, const std::string& value, std::string*) {
+  long code = 0;
+  if (!KEY_ParseInteger(value, 1, 0xFF, &code)) return false;
+  MSG_ClearFault(m, static_cast<uint8_t>(code));
+  return true;
+}
 
-bool flagSetter(bool MessageModel::*flag, PlantModel& m, const std::string& value, std::string* error,
-                const char* name) {
-  bool on = false;
-  if (!onOff(value, &on)) return *error = std::string(name) + " takes on or off", false;
-  m.messages.*flag = on;
+bool setNetworkModule(PlantModel& m, int, const std::string& v, std::string*) {
+  if (v != "ready" && v != "missing" && v != "busy") return false;
+  m.messages.network = v == "ready"  ? NetworkModule::Ready
+                       : v == "busy" ? NetworkModule::Busy
+                                     : NetworkModule::Missing;
   MSG_Publish(m);
   return true;
 }
 
-bool switchSetter(void (*set)(PlantModel&, bool), PlantModel& m, const std::string& value, std::string* error,
-                  const char* name) {
-  bool on = false;
-  if (!onOff(value, &on)) return *error = std::string(name) + " takes on or off", false;
-  set(m, on);
-  return true;
-}
-
-struct MessageCondition {
-  const char* name;
-  Setter set;
-};
-
-const MessageCondition kConditions[] = {
-    {"fault", &setFaults},
-    {"fault-acknowledgeable",
-     [](PlantModel& m, const std::string& v, std::string* e) {
-       return flagSetter(&MessageModel::faultAcknowledgeable, m, v, e, "fault-acknowledgeable");
-     }},
+constexpr ConditionKey kConditions[] = {
+    {.name = "fault",
+     .takes = "on, off, a fault {code, source, category} or a list of at most 10",
+     .set = &setFaults},
+    {.name = "fault-acknowledgeable",
+     .setFlag =
+         [](PlantModel& m, int, bool on) {
+           m.messages.faultAcknowledgeable = on;
+           MSG_Publish(m);
+         }},
     // The indication alone, as for a participant's fault the controller does not list.
-    {"fault-alarm",
-     [](PlantModel& m, const std::string& v, std::string* e) {
-       return flagSetter(&MessageModel::faultAlarm, m, v, e, "fault-alarm");
-     }},
-    {"clear-fault",
-     [](PlantModel& m, const std::string& v, std::string* e) {
-       long code = 0;
-       if (!integer(v, 1, 0xFF, &code)) return *e = "clear-fault takes a fault code 1..0xFF", false;
-       MSG_ClearFault(m, static_cast<uint8_t>(code));
-       return true;
-     }},
-    {"maintenance", &setMaintenance},
-    {"history", &setHistory},
-    {"clock-not-set",
-     [](PlantModel& m, const std::string& v, std::string* e) {
-       return switchSetter(&MSG_SetClockNotSet, m, v, e, "clock-not-set");
-     }},
-    {"operation-locked",
-     [](PlantModel& m, const std::string& v, std::string* e) {
-       return switchSetter(&MSG_SetOperationLocked, m, v, e, "operation-locked");
-     }},
-    {"network-module",
-     [](PlantModel& m, const std::string& v, std::string* e) {
-       if (v != "ready" && v != "missing" && v != "busy")
-         return *e = "network-module takes ready, missing or busy", false;
-       m.messages.network = v == "ready"  ? NetworkModule::Ready
-                            : v == "busy" ? NetworkModule::Busy
-                                          : NetworkModule::Missing;
-       MSG_Publish(m);
-       return true;
-     }},
-    {"clock", &setClock},
+    {.name = "fault-alarm",
+     .setFlag =
+         [](PlantModel& m, int, bool on) {
+           m.messages.faultAlarm = on;
+           MSG_Publish(m);
+         }},
+    {.name = "clear-fault", .takes = "a fault code 1..0xFF", .set = &clearFault},
+    {.name = "maintenance",
+     .takes = "on, off or {burner-hours, interval-months, ...}",
+     .set = &setMaintenance},
+    {.name = "history", .takes = "a list of at most 10 faults ({} leaves a slot empty)", .set = &setHistory},
+    {.name = "clock-not-set", .setFlag = [](PlantModel& m, int, bool on) { MSG_SetClockNotSet(m, on); }},
+    {.name = "operation-locked",
+     .setFlag = [](PlantModel& m, int, bool on) { MSG_SetOperationLocked(m, on); }},
+    {.name = "network-module", .takes = "ready, missing or busy", .set = &setNetworkModule},
+    {.name = "clock", .takes = "a date and time such as \"2026-12-13 06:59\"", .set = &setClock},
 };
 
-Reading flag(bool on) { return {on ? "on" : "off", true, on ? 1.0 : 0.0}; }
-Reading count(size_t n) { return {std::to_string(n), true, static_cast<double>(n)}; }
+constexpr ValueForm kCountForm{.kind = ValueKind::Integer, .wanted = "a number", .low = 0, .high = 1000};
 
-struct MessageReading {
-  const char* name;
-  bool isFlag;
-  Reading (*read)(const PlantModel& m);
+constexpr ReadingKey kReadings[] = {
+    {.name = "fault-acknowledged",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.messages.faultAcknowledged); }},
+    {.name = "fault-alarm",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.messages.faultAlarm); }},
+    {.name = "fault-count",
+     .form = kCountForm,
+     .read = [](const PlantModel& m,
+                int) { return KEY_Count(static_cast<long long>(m.messages.current.size())); }},
+    {.name = "maintenance-acknowledged",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.messages.maintenanceAcknowledged); }},
+    {.name = "maintenance-reset",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.messages.maintenanceReset); }},
+    {.name = "maintenance-alarm",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.messages.maintenanceAlarm); }},
+    {.name = "history-count",
+     .form = kCountForm,
+     .read =
+         [](const PlantModel& m, int) {
+           long long n = 0;
+           for (const FaultRecord& f : m.messages.history) n += f.code != 0 ? 1 : 0;
+           return KEY_Count(n);
+         }},
+    {.name = "filling",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.injection.filling); }},
+    {.name = "venting",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.injection.venting); }},
+    {.name = "service-pin-sent",
+     .form = kOnOffForm,
+     .read = [](const PlantModel& m, int) { return KEY_Flag(m.messages.servicePinSent); }},
 };
-
-const MessageReading kReadings[] = {
-    {"fault-acknowledged", true, [](const PlantModel& m) { return flag(m.messages.faultAcknowledged); }},
-    {"fault-alarm", true, [](const PlantModel& m) { return flag(m.messages.faultAlarm); }},
-    {"fault-count", false, [](const PlantModel& m) { return count(m.messages.current.size()); }},
-    {"maintenance-acknowledged", true,
-     [](const PlantModel& m) { return flag(m.messages.maintenanceAcknowledged); }},
-    {"maintenance-reset", true, [](const PlantModel& m) { return flag(m.messages.maintenanceReset); }},
-    {"maintenance-alarm", true, [](const PlantModel& m) { return flag(m.messages.maintenanceAlarm); }},
-    {"history-count", false,
-     [](const PlantModel& m) {
-       size_t n = 0;
-       for (const FaultRecord& f : m.messages.history) n += f.code != 0 ? 1 : 0;
-       return count(n);
-     }},
-    {"filling", true, [](const PlantModel& m) { return flag(m.injection.filling); }},
-    {"venting", true, [](const PlantModel& m) { return flag(m.injection.venting); }},
-    {"service-pin-sent", true, [](const PlantModel& m) { return flag(m.messages.servicePinSent); }},
-};
-
-template <typename Row, size_t N>
-const Row* find(const Row (&rows)[N], const std::string& name) {
-  for (const Row& row : rows)
-    if (name == row.name) return &row;
-  return nullptr;
-}
-
-template <typename Row, size_t N>
-std::string names(const Row (&rows)[N]) {
-  std::string out;
-  for (const Row& row : rows) out += std::string(out.empty() ? "" : ", ") + row.name;
-  return out;
-}
 
 }  // namespace
 
-bool MSG_SetCondition(PlantModel& m, const std::string& name, const std::string& value, std::string* error,
-                      bool* known) {
-  const MessageCondition* c = find(kConditions, name);
-  *known = c != nullptr;
-  return c != nullptr && c->set(m, value, error);
-}
-
-bool MSG_Read(const PlantModel& m, const std::string& name, Reading* out) {
-  const MessageReading* r = find(kReadings, name);
-  if (r == nullptr) return false;
-  *out = r->read(m);
-  return true;
-}
-
-bool MSG_CheckExpected(const std::string& name, const std::string& expected, std::string* error,
-                       bool* known) {
-  const MessageReading* r = find(kReadings, name);
-  *known = r != nullptr;
-  if (r == nullptr) return false;
-  bool on = false;
-  long number = 0;
-  const bool fits = r->isFlag ? onOff(expected, &on) : integer(expected, 0, 1000, &number);
-  if (!fits) *error = name + " is " + (r->isFlag ? "on or off" : "a number") + ", not '" + expected + "'";
-  return fits;
-}
-
-std::string MSG_ConditionNames() { return names(kConditions); }
-std::string MSG_ReadableNames() { return names(kReadings); }
+const KeyFamily kMessageKeys{.readings = kReadings, .conditions = kConditions};
 
 }  // namespace simctl

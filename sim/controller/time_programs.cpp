@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "sim/controller/key_families.h"
+
 namespace simctl {
 
 namespace {
@@ -83,12 +85,6 @@ struct FlagKey {
 constexpr FlagKey kAutomaticKeys[] = {{"hot-water-automatic", place::kHotWaterAutomaticBit},
                                       {"circulation-automatic", place::kCirculationAutomaticBit}};
 constexpr char kSharedKey[] = "hot-water-programs-shared";
-
-bool parseOnOff(const std::string& v, bool* on) {
-  if (v == "on" || v == "true" || v == "yes" || v == "1") return *on = true, true;
-  if (v == "off" || v == "false" || v == "no" || v == "0") return *on = false, true;
-  return false;
-}
 
 // "hot-water-automatic-hc2" → key, circuit 1; without a suffix circuit -1.
 const FlagKey* automaticKey(const std::string& name, int* circuit) {
@@ -204,8 +200,6 @@ std::string phasesInUse(const std::string& text) {
   return out;
 }
 
-Reading flag(bool on) { return {on ? "on" : "off", true, on ? 1.0 : 0.0}; }
-
 }  // namespace
 
 void TP_LoadStartPrograms(CircuitState* circuit) {
@@ -232,21 +226,23 @@ bool TP_ApplyCommand(PlantModel& model, uint8_t code, int c, const Bytes& t) {
   }
 }
 
-bool TP_Handles(const std::string& name) {
+namespace {
+
+bool handles(const std::string& name) {
   int circuit = 0;
   return name == kSharedKey || automaticKey(name, &circuit) != nullptr ||
          name.compare(0, sizeof kTimeProgramKey - 1, kTimeProgramKey) == 0;
 }
 
-bool TP_Read(const PlantModel& model, const std::string& name, Reading* out) {
+bool read(const PlantModel& model, const std::string& name, Reading* out) {
   int circuit = 0;
   if (const FlagKey* key = automaticKey(name, &circuit)) {
     const uint8_t word = model.circuits[circuit < 0 ? 0 : circuit].job1[place::kProgramWord];
-    *out = flag((word & key->bit) != 0);
+    *out = KEY_Flag((word & key->bit) != 0);
     return true;
   }
   if (name == kSharedKey) {
-    *out = flag((model.config[place::kConfigByte24] & place::kHotWaterProgramsShared) != 0);
+    *out = KEY_Flag((model.config[place::kConfigByte24] & place::kHotWaterProgramsShared) != 0);
     return true;
   }
   TimeProgramName n{};
@@ -264,18 +260,17 @@ bool TP_Read(const PlantModel& model, const std::string& name, Reading* out) {
   return true;
 }
 
-bool TP_SetCondition(PlantModel& model, const std::string& name, const std::string& value,
-                     std::string* error) {
+bool set(PlantModel& model, const std::string& name, const std::string& value, std::string* error) {
   int circuit = 0;
   bool on = false;
   if (const FlagKey* key = automaticKey(name, &circuit)) {
-    if (!parseOnOff(value, &on)) return *error = name + " takes on or off", false;
+    if (!KEY_ParseOnOff(value, &on)) return *error = name + " takes on or off", false;
     for (int c = 0; c < kCircuits; ++c)
       if (circuit < 0 || circuit == c) setWordBit(model, c, key->bit, on);
     return true;
   }
   if (name == kSharedKey) {
-    if (!parseOnOff(value, &on)) return *error = name + " takes on or off", false;
+    if (!KEY_ParseOnOff(value, &on)) return *error = name + " takes on or off", false;
     uint8_t& byte = model.config[place::kConfigByte24];
     byte = static_cast<uint8_t>(on ? byte | place::kHotWaterProgramsShared
                                    : byte & ~place::kHotWaterProgramsShared);
@@ -294,11 +289,11 @@ bool TP_SetCondition(PlantModel& model, const std::string& name, const std::stri
   return true;
 }
 
-bool TP_CheckExpected(const std::string& name, const std::string& expected, std::string* error) {
+bool check(const std::string& name, const std::string& expected, std::string* error) {
   int circuit = 0;
   bool on = false;
   if (automaticKey(name, &circuit) != nullptr || name == kSharedKey) {
-    if (parseOnOff(expected, &on)) return true;
+    if (KEY_ParseOnOff(expected, &on)) return true;
     return *error = name + " is on or off, not '" + expected + "'", false;
   }
   uint8_t day[kPhases][2];
@@ -306,6 +301,10 @@ bool TP_CheckExpected(const std::string& name, const std::string& expected, std:
   *error = "time-program phases are \"HH:MM-HH:MM\" separated by commas, not '" + expected + "'";
   return false;
 }
+
+KeyAnswer answer(bool done) { return done ? KeyAnswer::Done : KeyAnswer::Refused; }
+
+}  // namespace
 
 bool TP_KeyFromFields(const std::vector<std::pair<std::string, std::string>>& fields, bool expected,
                       std::string* name, std::string* value, std::string* error) {
@@ -340,5 +339,20 @@ std::string TP_Names() {
   return "time-program, hot-water-automatic[-hc1|-hc2], circulation-automatic[-hc1|-hc2], "
          "hot-water-programs-shared";
 }
+
+const KeyFamily kTimeProgramKeys{
+    .read = [](const PlantModel& m, const std::string& name,
+               Reading* out) { return !handles(name) ? KeyAnswer::NotMine : answer(read(m, name, out)); },
+    .check =
+        [](const std::string& name, const std::string& expected, std::string* error) {
+          return !handles(name) ? KeyAnswer::NotMine : answer(check(name, expected, error));
+        },
+    .set =
+        [](PlantModel& m, const std::string& name, const std::string& value, std::string* error) {
+          return !handles(name) ? KeyAnswer::NotMine : answer(set(m, name, value, error));
+        },
+    .readableNames = &TP_Names,
+    .conditionNames = &TP_Names,
+};
 
 }  // namespace simctl

@@ -28,16 +28,10 @@ void TP_LoadStartPrograms(CircuitState* circuit);
 // and for a switching time it refuses.
 bool TP_ApplyCommand(PlantModel& model, uint8_t code, int circuit, const Bytes& telegram);
 
-// Scenario keys: `time-program` (given as a map {circuit, program, day,
-// phases}, turned into one name and value by TP_KeyFromFields),
-// `hot-water-automatic`, `circulation-automatic` (-hc1/-hc2) and
-// `hot-water-programs-shared`. Each returns false when `name` is none of
-// them; TP_Handles tells which names these are.
-bool TP_Handles(const std::string& name);
-bool TP_Read(const PlantModel& model, const std::string& name, Reading* out);
-bool TP_SetCondition(PlantModel& model, const std::string& name, const std::string& value,
-                     std::string* error);
-bool TP_CheckExpected(const std::string& name, const std::string& expected, std::string* error);
+// Scenario keys (the family kTimeProgramKeys): `time-program` (given as a
+// map {circuit, program, day, phases}, turned into one name and value by
+// TP_KeyFromFields), `hot-water-automatic`, `circulation-automatic`
+// (-hc1/-hc2) and `hot-water-programs-shared`.
 // `fields` of a time-program map → the key's name and its phases. Phases
 // are "HH:MM-HH:MM" separated by commas; an empty item keeps its phase
 // empty when setting ("06:00-08:00,,17:00-22:00"), and an expected value

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "sim/controller/controller_keys.h"
 #include "sim/controller/plant_model.h"
 #include "sim/controller/protocol.h"
 
