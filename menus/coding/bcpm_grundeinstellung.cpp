@@ -18,6 +18,13 @@ constexpr TextId kTextActivate = 12;
 constexpr TextId kTextCod1 = 59;
 constexpr TextId kTextCod2 = 60;
 
+constexpr AnswerToggle kToggle{.box = kAnswerBox,
+                               .texts = AnswerTexts::YesNo,
+                               .keys = ToggleKeys::AllArrows,
+                               .toggledHint = kHintContinueOk,
+                               .restingHint = kHintSelectUpDown,
+                               .drawText = nullptr};
+
 bool Yes;
 
 void drawScreen(bool framed, uint8_t hint) {
@@ -34,6 +41,7 @@ void drawScreen(bool framed, uint8_t hint) {
 void backToGroups(Hsm* me) { HSM_Tran(me, &BKE_Kontrasteinstellung, CP_GroupMenu(CP_Level()), kInitReturn); }
 
 bool query(Hsm* me, const Event* e) {
+  if (Query_HandleToggle(e, kToggle, &Yes)) return true;
   switch (e->sig) {
     case SIG_ENTRY:
       return true;
@@ -43,21 +51,6 @@ bool query(Hsm* me, const Event* e) {
       return true;
     case SIG_EXIT:
       Menu_CommonExit();
-      return true;
-    case SIG_KEY0_PRESS:
-    case SIG_KEY2_PRESS:
-    case SIG_KEY5_PRESS:
-    case SIG_KEY6_PRESS:
-      Yes = !Yes;
-      Query_DrawAnswerBox(Yes, true);
-      LCD_RefreshArea(&kAnswerBox);
-      Menu_ShowHint(kHintContinueOk);
-      Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-      Menu_FlushHint();
-      return true;
-    case SIG_TIMER_C_TIMEOUT:
-      Menu_ShowHint(kHintSelectUpDown);
-      Menu_FlushHint();
       return true;
     case SIG_KEY1_PRESS:
       if (!Yes) {

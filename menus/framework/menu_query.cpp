@@ -8,13 +8,33 @@
 
 namespace {
 
-constexpr TextId kTextYes = 141;
-constexpr TextId kTextNo = 184;
+constexpr TextId kTextYes = 141;  // "Ja"
+constexpr TextId kTextNo = 184;   // "Nein"
+constexpr TextId kTextOn = 76;    // "Ein"
+constexpr TextId kTextOff = 24;   // "Aus"
+
+constexpr AnswerToggle kQuestionToggle{.box = kAnswerBox,
+                                       .texts = AnswerTexts::YesNo,
+                                       .keys = ToggleKeys::AllArrows,
+                                       .toggledHint = kHintTakeOverOk,
+                                       .restingHint = kHintSelectUpDown,
+                                       .drawText = nullptr};
 
 bool Yes;
 StateHandler CallingList;
 
 void drawAnswer() { Query_DrawAnswerBox(Yes, true); }
+
+TextId answerText(AnswerTexts texts, bool yes) {
+  if (texts == AnswerTexts::OnOff) return yes ? kTextOn : kTextOff;
+  return yes ? kTextYes : kTextNo;
+}
+
+void drawLarge(TextId text, const GUI_Rect& box) {
+  const GUI_Font* previous = TXT_UseFontLarge();
+  Menu_DrawText(text, box, kAlignCentred);
+  GUI_SelectFont(previous);
+}
 
 void drawScreen(const QueryDef* def, uint8_t hint) {
   GUI_ClearScreen();
@@ -39,13 +59,43 @@ void Query_DrawAnswerBox(bool yes, bool inverted) { Query_DrawAnswerIn(kAnswerBo
 
 void Query_DrawAnswerIn(const GUI_Rect& box, bool yes, bool inverted) {
   GUI_ClearAreaRect(&box);
-  const GUI_Font* previous = TXT_UseFontLarge();
-  Menu_DrawText(yes ? kTextYes : kTextNo, box, kAlignCentred);
-  GUI_SelectFont(previous);
+  drawLarge(answerText(AnswerTexts::YesNo, yes), box);
   if (inverted) GUI_InvertArea(box.x0, box.y0, box.x1, box.y1);
 }
 
+void Query_DrawToggleAnswer(const AnswerToggle& toggle, bool yes, bool inverted) {
+  const GUI_Rect& box = toggle.box;
+  GUI_ClearAreaRect(&box);
+  (toggle.drawText != nullptr ? toggle.drawText : &drawLarge)(answerText(toggle.texts, yes), box);
+  if (inverted) GUI_InvertArea(box.x0, box.y0, box.x1, box.y1);
+}
+
+bool Query_HandleToggle(const Event* e, const AnswerToggle& toggle, bool* yes) {
+  switch (e->sig) {
+    case SIG_KEY5_PRESS:
+    case SIG_KEY6_PRESS:
+      if (toggle.keys == ToggleKeys::UpDown) return true;
+      [[fallthrough]];
+    case SIG_KEY0_PRESS:
+    case SIG_KEY2_PRESS:
+      *yes = !*yes;
+      Query_DrawToggleAnswer(toggle, *yes, true);
+      LCD_RefreshArea(&toggle.box);
+      Menu_ShowHint(toggle.toggledHint);
+      Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
+      Menu_FlushHint();
+      return true;
+    case SIG_TIMER_C_TIMEOUT:
+      Menu_ShowHint(toggle.restingHint);
+      Menu_FlushHint();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Query_Question(Hsm* me, const Event* e, const QueryDef* def) {
+  if (Query_HandleToggle(e, kQuestionToggle, &Yes)) return true;
   switch (e->sig) {
     case SIG_ENTRY:
       return true;
@@ -58,21 +108,6 @@ bool Query_Question(Hsm* me, const Event* e, const QueryDef* def) {
       return true;
     case SIG_EXIT:
       Menu_CommonExit();
-      return true;
-    case SIG_KEY0_PRESS:
-    case SIG_KEY2_PRESS:
-    case SIG_KEY5_PRESS:
-    case SIG_KEY6_PRESS:
-      Yes = !Yes;
-      drawAnswer();
-      Menu_ShowHint(kHintTakeOverOk);
-      Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-      LCD_RefreshArea(&kAnswerBox);
-      Menu_FlushHint();
-      return true;
-    case SIG_TIMER_C_TIMEOUT:
-      Menu_ShowHint(kHintSelectUpDown);
-      Menu_FlushHint();
       return true;
     case SIG_KEY1_PRESS:
       if (!Yes) {

@@ -27,3 +27,24 @@ constexpr GUI_Rect kAnswerBox{74, 67, 164, 117};
 void Query_DrawAnswerBox(bool yes, bool inverted);
 // The same answer in a box of a screen's own layout.
 void Query_DrawAnswerIn(const GUI_Rect& box, bool yes, bool inverted);
+
+// How a yes/no screen flips its answer: the arrows flip it and redraw the
+// box inverted, a hint asks to go on for kHintTimeout, then the resting hint
+// comes back. OK and Back stay with the screen.
+enum class AnswerTexts : uint8_t { YesNo, OnOff };  // "Ja"/"Nein" or "Ein"/"Aus"
+enum class ToggleKeys : uint8_t { AllArrows, UpDown };
+struct AnswerToggle {
+  GUI_Rect box;
+  AnswerTexts texts;
+  // UpDown: Left and Right are taken as well but change nothing, so that
+  // they do not reach the enclosing state.
+  ToggleKeys keys;
+  uint8_t toggledHint;
+  uint8_t restingHint;
+  // nullptr: the large font, centred; else a screen's own way of fitting the text.
+  void (*drawText)(TextId text, const GUI_Rect& box);
+};
+
+void Query_DrawToggleAnswer(const AnswerToggle& toggle, bool yes, bool inverted);
+// The arrows and the hint time-out (SIG_TIMER_C_TIMEOUT); true when the event was one of them.
+bool Query_HandleToggle(const Event* e, const AnswerToggle& toggle, bool* yes);

@@ -33,59 +33,50 @@ void drawHookUp() {
   LCD_Refresh();
 }
 
-// The external program's question: its answer and the hint shown last.
+// The external program's question: its answer, and whether "Ja" has been
+// taken (the confirmation stands until OK or its time-out).
 bool Yes;
-uint8_t Hint;
+bool Taken;
 
-void drawExternal(bool choosing) {
+constexpr AnswerToggle kToggle{.box = kAnswerBox,
+                               .texts = AnswerTexts::YesNo,
+                               .keys = ToggleKeys::AllArrows,
+                               .toggledHint = kHintContinueOk,
+                               .restingHint = kHintSelectUpDown,
+                               .drawText = nullptr};
+
+void drawExternal() {
   drawScreenStart(kExternalTitle);
   Menu_DrawText(kChangeQuestion, kQuestionRect, kAlignCentred);
-  Query_DrawAnswerBox(Yes, choosing);
-  Menu_ShowHint(Hint);
+  Query_DrawToggleAnswer(kToggle, Yes, !Taken);
+  Menu_ShowHint(Taken ? kHintTaken : kHintChangeUpDown);
   LCD_Refresh();
 }
 
 void initExternal(uint32_t par) {
-  if (par != kInitFresh && Hint == kHintTaken) {
-    drawExternal(false);
+  if (par != kInitFresh && Taken) {
+    drawExternal();
     Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
     return;
   }
   if (par == kInitFresh) Yes = false;
-  Hint = kHintChangeUpDown;
-  drawExternal(true);
-}
-
-void toggleExternal() {
-  Yes = !Yes;
-  Hint = kHintContinueOk;
-  drawExternal(true);
-  Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
+  Taken = false;
+  drawExternal();
 }
 
 // OK: "Nein" leaves; "Ja" switches to "Heizen und Warmwasser" and confirms;
 // OK on the confirmation opens the program list.
 bool okExternal(Hsm* me) {
-  if (Hint == kHintTaken) {
+  if (Taken) {
     OP_ShowProgramList(me);
     return true;
   }
   if (!Yes) return false;
   OP_WriteProgram(kProgramIndexHeatingAndHotWater);
-  Hint = kHintTaken;
-  drawExternal(false);
+  Taken = true;
+  drawExternal();
   Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
   return true;
-}
-
-void hintTimeoutExternal(Hsm* me) {
-  if (Hint == kHintTaken) {
-    OP_ShowProgramList(me);
-    return;
-  }
-  Hint = kHintSelectUpDown;
-  Menu_ShowHint(Hint);
-  Menu_FlushHint();
 }
 
 }  // namespace
@@ -111,6 +102,15 @@ StateResult ExterneAufschaltung(Hsm* me, const Event* e) {
 
 StateResult ExternesProgramm(Hsm* me, const Event* e) {
   HSM_TraceState("ExternesProgramm", e->sig);
+  if (e->sig == SIG_TIMER_C_TIMEOUT && Taken) {
+    OP_ShowProgramList(me);
+    return nullptr;
+  }
+  // An arrow on the confirmation asks again.
+  if (Query_HandleToggle(e, kToggle, &Yes)) {
+    Taken = false;
+    return nullptr;
+  }
   switch (e->sig) {
     case SIG_ENTRY:
       return nullptr;
@@ -120,17 +120,8 @@ StateResult ExternesProgramm(Hsm* me, const Event* e) {
     case SIG_EXIT:
       Menu_CommonExit();
       return nullptr;
-    case SIG_KEY0_PRESS:
-    case SIG_KEY2_PRESS:
-    case SIG_KEY5_PRESS:
-    case SIG_KEY6_PRESS:
-      toggleExternal();
-      return nullptr;
     case SIG_KEY1_PRESS:
       return okExternal(me) ? StateResult(nullptr) : StateResult(&BetriebsartEinstellen);
-    case SIG_TIMER_C_TIMEOUT:
-      hintTimeoutExternal(me);
-      return nullptr;
     default:
       return &BetriebsartEinstellen;
   }

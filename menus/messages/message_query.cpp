@@ -18,18 +18,25 @@ void draw(const MessageQuery& query, bool framed, uint8_t hint) {
   LCD_Refresh();
 }
 
-void toggle(const MessageQuery& query) {
-  *query.yes = *query.yes != 0 ? 0 : 1;
-  Query_DrawAnswerBox(*query.yes != 0, true);
-  Menu_ShowHint(kHintContinueOk);
-  Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-  LCD_RefreshArea(&kAnswerBox);
-  Menu_FlushHint();
+constexpr AnswerToggle kToggle{.box = kAnswerBox,
+                               .texts = AnswerTexts::YesNo,
+                               .keys = ToggleKeys::AllArrows,
+                               .toggledHint = kHintContinueOk,
+                               .restingHint = kHintSelectUpDown,
+                               .drawText = nullptr};
+
+// The answer is remembered as a byte of the message's own record.
+bool toggle(const Event* e, const MessageQuery& query) {
+  bool yes = *query.yes != 0;
+  if (!Query_HandleToggle(e, kToggle, &yes)) return false;
+  *query.yes = yes ? 1 : 0;
+  return true;
 }
 
 }  // namespace
 
 bool MQ_Question(Hsm* me, const Event* e, const MessageQuery& query) {
+  if (toggle(e, query)) return true;
   switch (e->sig) {
     case SIG_ENTRY:
       return true;
@@ -39,16 +46,6 @@ bool MQ_Question(Hsm* me, const Event* e, const MessageQuery& query) {
       return true;
     case SIG_EXIT:
       Menu_CommonExit();
-      return true;
-    case SIG_KEY0_PRESS:
-    case SIG_KEY2_PRESS:
-    case SIG_KEY5_PRESS:
-    case SIG_KEY6_PRESS:
-      toggle(query);
-      return true;
-    case SIG_TIMER_C_TIMEOUT:
-      Menu_ShowHint(kHintSelectUpDown);
-      Menu_FlushHint();
       return true;
     case SIG_KEY1_PRESS:
       if (*query.yes == 0) {

@@ -26,8 +26,6 @@ constexpr uint8_t kFunctionOn = 0xFF;
 constexpr uint8_t kFunctionOff = 0;
 constexpr TextId kTitle = 201;       // "Prüfbetrieb"
 constexpr TextId kQuestion = 5;      // "Abgasprüfung"
-constexpr TextId kTextOn = 76;       // "Ein"
-constexpr TextId kTextOff = 24;      // "Aus"
 constexpr TextId kTextBoiler = 150;  // "Kesseltemperatur"
 constexpr GUI_Rect kBoilerRow{1, 29, 238, 52};
 constexpr GUI_Rect kFlameBox{189, 100, 239, 131};
@@ -45,21 +43,15 @@ void toBasicDisplay(Hsm* me, uint32_t par) { HSM_Tran(me, &BKE_Kontrasteinstellu
 
 // --- Start query ---------------------------------------------------------
 
-void drawAnswer() {
-  GUI_ClearAreaRect(&kAnswerBox);
-  // Big as the other answers; a translation too wide for that in the normal font.
-  MSG_DrawMessageText(AnswerOn ? kTextOn : kTextOff, kAnswerBox, true);
-  GUI_InvertArea(kAnswerBox.x0, kAnswerBox.y0, kAnswerBox.x1, kAnswerBox.y1);
-}
+// Big as the other answers; a translation too wide for that in the normal font.
+void drawFitted(TextId text, const GUI_Rect& box) { MSG_DrawMessageText(text, box, true); }
 
-void toggleAnswer() {
-  AnswerOn = !AnswerOn;
-  drawAnswer();
-  Menu_ShowHint(kHintContinueOk);
-  Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-  LCD_RefreshArea(&kAnswerBox);
-  Menu_FlushHint();
-}
+constexpr AnswerToggle kStartToggle{.box = kAnswerBox,
+                                    .texts = AnswerTexts::OnOff,
+                                    .keys = ToggleKeys::AllArrows,
+                                    .toggledHint = kHintContinueOk,
+                                    .restingHint = kHintSelectUpDown,
+                                    .drawText = &drawFitted};
 
 // --- Measurement ---------------------------------------------------------
 
@@ -98,28 +90,19 @@ StateResult BAP_Abgaspruefung(Hsm* me, const Event* e) {
 
 StateResult BAP_Startabfrage(Hsm* me, const Event* e) {
   HSM_TraceState("BAP_Startabfrage", e->sig);
+  if (Query_HandleToggle(e, kStartToggle, &AnswerOn)) return nullptr;
   switch (e->sig) {
     case SIG_ENTRY:
       return nullptr;
     case SIG_INIT:
       MSG_DrawDialogTitle(kTitle);
       Menu_DrawText(kQuestion, kQuestionRect, kAlignLeft);
-      drawAnswer();
+      Query_DrawToggleAnswer(kStartToggle, AnswerOn, true);
       Menu_ShowHint(kHintSelectUpDown);
       LCD_Refresh();
       return nullptr;
     case SIG_EXIT:
       Menu_CommonExit();
-      return nullptr;
-    case SIG_KEY0_PRESS:
-    case SIG_KEY2_PRESS:
-    case SIG_KEY5_PRESS:
-    case SIG_KEY6_PRESS:
-      toggleAnswer();
-      return nullptr;
-    case SIG_TIMER_C_TIMEOUT:
-      Menu_ShowHint(kHintSelectUpDown);
-      Menu_FlushHint();
       return nullptr;
     case SIG_KEY1_PRESS:
       if (!AnswerOn) {

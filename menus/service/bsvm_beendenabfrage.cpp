@@ -13,7 +13,12 @@ namespace {
 constexpr TextId kTitle = 227;
 constexpr TextId kQuestion = 228;
 // Higher than the other yes/no screens: the question stands alone.
-constexpr GUI_Rect kAnswerRect{74, 54, 164, 104};
+constexpr AnswerToggle kToggle{.box = {74, 54, 164, 104},
+                               .texts = AnswerTexts::YesNo,
+                               .keys = ToggleKeys::AllArrows,
+                               .toggledHint = kHintContinueOk,
+                               .restingHint = kHintSelectUpDown,
+                               .drawText = nullptr};
 
 bool Yes;
 
@@ -22,7 +27,7 @@ void drawScreen(bool framed, uint8_t hint) {
   Menu_DrawTitle(kTitle);
   Menu_DrawTitleLine();
   Menu_DrawText(kQuestion, kQuestionRect, kAlignLeft);
-  Query_DrawAnswerIn(kAnswerRect, Yes, framed);
+  Query_DrawToggleAnswer(kToggle, Yes, framed);
   Menu_ShowHint(hint);
   LCD_Refresh();
 }
@@ -33,6 +38,7 @@ void toServiceMenu(Hsm* me) { HSM_Tran(me, &BKE_Kontrasteinstellung, &BSVM_Servi
 
 StateResult BSVM_BeendenAbfrage(Hsm* me, const Event* e) {
   HSM_TraceState("BSVM_BeendenAbfrage", e->sig);
+  if (Query_HandleToggle(e, kToggle, &Yes)) return nullptr;
   switch (e->sig) {
     case SIG_ENTRY:
       return nullptr;
@@ -42,21 +48,6 @@ StateResult BSVM_BeendenAbfrage(Hsm* me, const Event* e) {
       return nullptr;
     case SIG_EXIT:
       Menu_CommonExit();
-      return nullptr;
-    case SIG_KEY0_PRESS:
-    case SIG_KEY2_PRESS:
-    case SIG_KEY5_PRESS:
-    case SIG_KEY6_PRESS:
-      Yes = !Yes;
-      Query_DrawAnswerIn(kAnswerRect, Yes, true);
-      Menu_ShowHint(kHintContinueOk);
-      Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-      LCD_RefreshArea(&kAnswerRect);
-      Menu_FlushHint();
-      return nullptr;
-    case SIG_TIMER_C_TIMEOUT:
-      Menu_ShowHint(kHintSelectUpDown);
-      Menu_FlushHint();
       return nullptr;
     case SIG_KEY1_PRESS:
       if (Yes) {

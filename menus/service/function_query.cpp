@@ -10,26 +10,21 @@
 
 namespace {
 
-constexpr TextId kTextYes = 141;
-constexpr TextId kTextNo = 184;
-constexpr GUI_Rect kAnswerFrame{74, 64, 164, 114};
+constexpr AnswerToggle kToggle{.box = {74, 64, 164, 114},
+                               .texts = AnswerTexts::YesNo,
+                               .keys = ToggleKeys::UpDown,
+                               .toggledHint = kHintContinueOk,
+                               .restingHint = kHintSelectUpDown,
+                               .drawText = nullptr};
 
 bool Yes;
-
-void drawAnswer() {
-  GUI_ClearAreaRect(&kAnswerFrame);
-  const GUI_Font* previous = TXT_UseFontLarge();
-  Menu_DrawText(Yes ? kTextYes : kTextNo, kAnswerFrame, kAlignCentred);
-  GUI_SelectFont(previous);
-  GUI_InvertArea(kAnswerFrame.x0, kAnswerFrame.y0, kAnswerFrame.x1, kAnswerFrame.y1);
-}
 
 void draw(const FunctionQuery& query) {
   GUI_ClearScreen();
   query.drawTitle();
   Menu_DrawTitleLine();
   Menu_DrawText(query.question, kQuestionRect, kAlignLeft);
-  drawAnswer();
+  Query_DrawToggleAnswer(kToggle, Yes, true);
   Menu_ShowHint(kHintSelectUpDown);
   LCD_Refresh();
 }
@@ -47,6 +42,7 @@ void SVC_DrawTitle(TextId title) {
 }
 
 StateResult FQ_Handle(Hsm* me, const Event* e, const FunctionQuery& query) {
+  if (Query_HandleToggle(e, kToggle, &Yes)) return nullptr;
   switch (e->sig) {
     case SIG_ENTRY:
       return nullptr;
@@ -56,22 +52,6 @@ StateResult FQ_Handle(Hsm* me, const Event* e, const FunctionQuery& query) {
       return nullptr;
     case SIG_EXIT:
       Menu_CommonExit();
-      return nullptr;
-    case SIG_KEY0_PRESS:
-    case SIG_KEY2_PRESS:
-      Yes = !Yes;
-      drawAnswer();
-      Menu_ShowHint(kHintContinueOk);
-      Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-      LCD_RefreshArea(&kAnswerFrame);
-      Menu_FlushHint();
-      return nullptr;
-    case SIG_KEY5_PRESS:
-    case SIG_KEY6_PRESS:
-      return nullptr;
-    case SIG_TIMER_C_TIMEOUT:
-      Menu_ShowHint(kHintSelectUpDown);
-      Menu_FlushHint();
       return nullptr;
     case SIG_KEY1_PRESS:
       if (Yes) {
