@@ -18,13 +18,6 @@ constexpr TextId kTextActivate = 12;
 constexpr TextId kTextCod1 = 59;
 constexpr TextId kTextCod2 = 60;
 
-constexpr AnswerToggle kToggle{.box = kAnswerBox,
-                               .texts = AnswerTexts::YesNo,
-                               .keys = ToggleKeys::AllArrows,
-                               .toggledHint = kHintContinueOk,
-                               .restingHint = kHintSelectUpDown,
-                               .drawText = nullptr};
-
 bool Yes;
 
 void drawScreen(bool framed, uint8_t hint) {
@@ -32,16 +25,13 @@ void drawScreen(bool framed, uint8_t hint) {
   Menu_DrawTitle(kTextBasicSettings);
   Menu_DrawTitleRight(CP_Level() == 2 ? kTextCod2 : kTextCod1);
   Menu_DrawTitleLine();
-  Menu_DrawText(kTextActivate, kQuestionRect, kAlignLeft);
-  Query_DrawAnswerBox(Yes, framed);
-  Menu_ShowHint(hint);
-  LCD_Refresh();
+  Query_DrawQuestion(kYesNoToggle, kTextActivate, Yes, framed, hint);
 }
 
 void backToGroups(Hsm* me) { HSM_Tran(me, &BKE_Kontrasteinstellung, CP_GroupMenu(CP_Level()), kInitReturn); }
 
 bool query(Hsm* me, const Event* e) {
-  if (Query_HandleToggle(e, kToggle, &Yes)) return true;
+  if (Query_HandleToggle(e, kYesNoToggle, &Yes)) return true;
   switch (e->sig) {
     case SIG_ENTRY:
       return true;

@@ -13,17 +13,10 @@ constexpr TextId kTextNo = 184;   // "Nein"
 constexpr TextId kTextOn = 76;    // "Ein"
 constexpr TextId kTextOff = 24;   // "Aus"
 
-constexpr AnswerToggle kQuestionToggle{.box = kAnswerBox,
-                                       .texts = AnswerTexts::YesNo,
-                                       .keys = ToggleKeys::AllArrows,
-                                       .toggledHint = kHintTakeOverOk,
-                                       .restingHint = kHintSelectUpDown,
-                                       .drawText = nullptr};
+constexpr AnswerToggle kQuestionToggle{.toggledHint = kHintTakeOverOk};
 
 bool Yes;
 StateHandler CallingList;
-
-void drawAnswer() { Query_DrawAnswerBox(Yes, true); }
 
 TextId answerText(AnswerTexts texts, bool yes) {
   if (texts == AnswerTexts::OnOff) return yes ? kTextOn : kTextOff;
@@ -40,10 +33,7 @@ void drawScreen(const QueryDef* def, uint8_t hint) {
   GUI_ClearScreen();
   if (def->drawTitle != nullptr) def->drawTitle();
   Menu_DrawTitleLine();
-  Menu_DrawText(def->question, kQuestionRect, kAlignLeft);
-  drawAnswer();
-  Menu_ShowHint(hint);
-  LCD_Refresh();
+  Query_DrawQuestion(kQuestionToggle, def->question, Yes, true, hint);
 }
 
 void backToList(Hsm* me) {
@@ -55,19 +45,20 @@ void backToList(Hsm* me) {
 
 bool Query_Answer() { return Yes; }
 
-void Query_DrawAnswerBox(bool yes, bool inverted) { Query_DrawAnswerIn(kAnswerBox, yes, inverted); }
-
-void Query_DrawAnswerIn(const GUI_Rect& box, bool yes, bool inverted) {
-  GUI_ClearAreaRect(&box);
-  drawLarge(answerText(AnswerTexts::YesNo, yes), box);
-  if (inverted) GUI_InvertArea(box.x0, box.y0, box.x1, box.y1);
-}
+void Query_DrawAnswerBox(bool yes, bool inverted) { Query_DrawToggleAnswer(kYesNoToggle, yes, inverted); }
 
 void Query_DrawToggleAnswer(const AnswerToggle& toggle, bool yes, bool inverted) {
   const GUI_Rect& box = toggle.box;
   GUI_ClearAreaRect(&box);
   (toggle.drawText != nullptr ? toggle.drawText : &drawLarge)(answerText(toggle.texts, yes), box);
   if (inverted) GUI_InvertArea(box.x0, box.y0, box.x1, box.y1);
+}
+
+void Query_DrawQuestion(const AnswerToggle& toggle, TextId question, bool yes, bool inverted, uint8_t hint) {
+  Menu_DrawText(question, kQuestionRect, kAlignLeft);
+  Query_DrawToggleAnswer(toggle, yes, inverted);
+  Menu_ShowHint(hint);
+  LCD_Refresh();
 }
 
 bool Query_HandleToggle(const Event* e, const AnswerToggle& toggle, bool* yes) {

@@ -38,17 +38,10 @@ void drawHookUp() {
 bool Yes;
 bool Taken;
 
-constexpr AnswerToggle kToggle{.box = kAnswerBox,
-                               .texts = AnswerTexts::YesNo,
-                               .keys = ToggleKeys::AllArrows,
-                               .toggledHint = kHintContinueOk,
-                               .restingHint = kHintSelectUpDown,
-                               .drawText = nullptr};
-
 void drawExternal() {
   drawScreenStart(kExternalTitle);
   Menu_DrawText(kChangeQuestion, kQuestionRect, kAlignCentred);
-  Query_DrawToggleAnswer(kToggle, Yes, !Taken);
+  Query_DrawAnswerBox(Yes, !Taken);
   Menu_ShowHint(Taken ? kHintTaken : kHintChangeUpDown);
   LCD_Refresh();
 }
@@ -107,7 +100,7 @@ StateResult ExternesProgramm(Hsm* me, const Event* e) {
     return nullptr;
   }
   // An arrow on the confirmation asks again.
-  if (Query_HandleToggle(e, kToggle, &Yes)) {
+  if (Query_HandleToggle(e, kYesNoToggle, &Yes)) {
     Taken = false;
     return nullptr;
   }

@@ -12,23 +12,13 @@ namespace {
 
 void draw(const MessageQuery& query, bool framed, uint8_t hint) {
   MSG_DrawDialogTitle(query.title);
-  Menu_DrawText(query.question, kQuestionRect, kAlignLeft);
-  Query_DrawAnswerBox(*query.yes != 0, framed);
-  Menu_ShowHint(hint);
-  LCD_Refresh();
+  Query_DrawQuestion(kYesNoToggle, query.question, *query.yes != 0, framed, hint);
 }
 
-constexpr AnswerToggle kToggle{.box = kAnswerBox,
-                               .texts = AnswerTexts::YesNo,
-                               .keys = ToggleKeys::AllArrows,
-                               .toggledHint = kHintContinueOk,
-                               .restingHint = kHintSelectUpDown,
-                               .drawText = nullptr};
-
-// The answer is remembered as a byte of the message's own record.
+// The query keeps its answer as a byte, 0 = "Nein".
 bool toggle(const Event* e, const MessageQuery& query) {
   bool yes = *query.yes != 0;
-  if (!Query_HandleToggle(e, kToggle, &yes)) return false;
+  if (!Query_HandleToggle(e, kYesNoToggle, &yes)) return false;
   *query.yes = yes ? 1 : 0;
   return true;
 }

@@ -46,12 +46,7 @@ void toBasicDisplay(Hsm* me, uint32_t par) { HSM_Tran(me, &BKE_Kontrasteinstellu
 // Big as the other answers; a translation too wide for that in the normal font.
 void drawFitted(TextId text, const GUI_Rect& box) { MSG_DrawMessageText(text, box, true); }
 
-constexpr AnswerToggle kStartToggle{.box = kAnswerBox,
-                                    .texts = AnswerTexts::OnOff,
-                                    .keys = ToggleKeys::AllArrows,
-                                    .toggledHint = kHintContinueOk,
-                                    .restingHint = kHintSelectUpDown,
-                                    .drawText = &drawFitted};
+constexpr AnswerToggle kStartToggle{.texts = AnswerTexts::OnOff, .drawText = &drawFitted};
 
 // --- Measurement ---------------------------------------------------------
 
@@ -96,10 +91,7 @@ StateResult BAP_Startabfrage(Hsm* me, const Event* e) {
       return nullptr;
     case SIG_INIT:
       MSG_DrawDialogTitle(kTitle);
-      Menu_DrawText(kQuestion, kQuestionRect, kAlignLeft);
-      Query_DrawToggleAnswer(kStartToggle, AnswerOn, true);
-      Menu_ShowHint(kHintSelectUpDown);
-      LCD_Refresh();
+      Query_DrawQuestion(kStartToggle, kQuestion, AnswerOn, true, kHintSelectUpDown);
       return nullptr;
     case SIG_EXIT:
       Menu_CommonExit();

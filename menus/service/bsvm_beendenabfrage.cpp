@@ -13,12 +13,7 @@ namespace {
 constexpr TextId kTitle = 227;
 constexpr TextId kQuestion = 228;
 // Higher than the other yes/no screens: the question stands alone.
-constexpr AnswerToggle kToggle{.box = {74, 54, 164, 104},
-                               .texts = AnswerTexts::YesNo,
-                               .keys = ToggleKeys::AllArrows,
-                               .toggledHint = kHintContinueOk,
-                               .restingHint = kHintSelectUpDown,
-                               .drawText = nullptr};
+constexpr AnswerToggle kToggle{.box = {74, 54, 164, 104}};
 
 bool Yes;
 
@@ -26,10 +21,7 @@ void drawScreen(bool framed, uint8_t hint) {
   GUI_ClearScreen();
   Menu_DrawTitle(kTitle);
   Menu_DrawTitleLine();
-  Menu_DrawText(kQuestion, kQuestionRect, kAlignLeft);
-  Query_DrawToggleAnswer(kToggle, Yes, framed);
-  Menu_ShowHint(hint);
-  LCD_Refresh();
+  Query_DrawQuestion(kToggle, kQuestion, Yes, framed, hint);
 }
 
 void toServiceMenu(Hsm* me) { HSM_Tran(me, &BKE_Kontrasteinstellung, &BSVM_Servicemenue, kInitReturn); }

@@ -10,12 +10,7 @@
 
 namespace {
 
-constexpr AnswerToggle kToggle{.box = {74, 64, 164, 114},
-                               .texts = AnswerTexts::YesNo,
-                               .keys = ToggleKeys::UpDown,
-                               .toggledHint = kHintContinueOk,
-                               .restingHint = kHintSelectUpDown,
-                               .drawText = nullptr};
+constexpr AnswerToggle kToggle{.box = {74, 64, 164, 114}, .keys = ToggleKeys::UpDown};
 
 bool Yes;
 
@@ -23,10 +18,7 @@ void draw(const FunctionQuery& query) {
   GUI_ClearScreen();
   query.drawTitle();
   Menu_DrawTitleLine();
-  Menu_DrawText(query.question, kQuestionRect, kAlignLeft);
-  Query_DrawToggleAnswer(kToggle, Yes, true);
-  Menu_ShowHint(kHintSelectUpDown);
-  LCD_Refresh();
+  Query_DrawQuestion(kToggle, query.question, Yes, true, kHintSelectUpDown);
 }
 
 }  // namespace
