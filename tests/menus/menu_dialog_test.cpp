@@ -160,4 +160,48 @@ TEST_F(Dialogs, QueryStartsOnNoAndActsOnlyOnYes) {
   EXPECT_TRUE(YesDone);
 }
 
+// Which events the answer toggle takes, whether they flip the answer, and
+// the hint each leaves on the panel.
+TEST_F(Dialogs, AnswerToggleTakesItsArrowsAndTheHintTimeOut) {
+  struct Case {
+    ToggleKeys keys;
+    Signal sig;
+    bool handled;
+    bool flipped;
+    const char* hint;  // nullptr: not looked at
+  };
+  const Case cases[] = {
+      {ToggleKeys::AllArrows, SIG_KEY0_PRESS, true, true, "Weiter mit OK"},
+      {ToggleKeys::AllArrows, SIG_KEY5_PRESS, true, true, nullptr},
+      {ToggleKeys::AllArrows, SIG_KEY6_PRESS, true, true, nullptr},
+      {ToggleKeys::UpDown, SIG_KEY2_PRESS, true, true, nullptr},
+      // Taken, so that the enclosing state does not act on them, but no flip.
+      {ToggleKeys::UpDown, SIG_KEY5_PRESS, true, false, nullptr},
+      {ToggleKeys::UpDown, SIG_KEY6_PRESS, true, false, nullptr},
+      {ToggleKeys::AllArrows, SIG_TIMER_C_TIMEOUT, true, false, "Wählen mit"},
+      {ToggleKeys::AllArrows, SIG_KEY1_PRESS, false, false, nullptr},
+      {ToggleKeys::AllArrows, SIG_KEY3_PRESS, false, false, nullptr},
+  };
+  constexpr size_t kCount = sizeof cases / sizeof cases[0];
+  bool handled[kCount] = {};
+  bool yes[kCount] = {};
+  bool hintShown[kCount] = {};
+  test.at(kReady, [&] {
+    for (size_t i = 0; i < kCount; ++i) {
+      const AnswerToggle toggle{.keys = cases[i].keys};
+      const Event e{cases[i].sig, 0};
+      handled[i] = Query_HandleToggle(&e, toggle, &yes[i]);
+      hintShown[i] =
+          cases[i].hint != nullptr && !screen_text::find(*test.host.panel(), cases[i].hint).empty();
+    }
+  });
+  test.runUnitFor(kReady + 100);
+  for (size_t i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(handled[i], cases[i].handled);
+    EXPECT_EQ(yes[i], cases[i].flipped);
+    EXPECT_EQ(hintShown[i], cases[i].hint != nullptr);
+  }
+}
+
 }  // namespace
