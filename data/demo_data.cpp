@@ -34,8 +34,8 @@ constexpr uint8_t kJob2Long[11] = {55, 30, 70, 85, 60, 100, 0, 0, 0, 0, 0};
 // Service and plant state: clock set, no commissioning, no filling or
 // venting; maximum heat output 85 % within 30..100 % (bytes 5..7).
 constexpr uint8_t kJob15[54] = {0x00, 0x00, 48, 2, 0,  85, 30, 100, 12, 34, 1, 0, 0, 0x00, 0, 0, 20, 0,
-                                80,   0,    55, 0, 45, 0, 0, 0, 0,  0,  0, 0, 0, 0,    0, 0, 0,  0,
-                                0,    0,    0,  0, 0,  0, 0, 0, 0,  0,  0, 0, 0, 0,    0, 0, 0,  0};
+                                80,   0,    55, 0, 45, 0,  0,  0,   0,  0,  0, 0, 0, 0,    0, 0, 0,  0,
+                                0,    0,    0,  0, 0,  0,  0,  0,   0,  0,  0, 0, 0, 0,    0, 0, 0,  0};
 // Solar: collector and storage temperatures, pump speed, yield counters.
 constexpr uint8_t kJob24[29] = {1,  0x63, 112, 98, 76, 60, 1, 0x10, 0x27, 0, 0, 0x2C, 0x01, 0, 0,
                                 12, 3,    0,   0,  0,  0,  0, 0,    0,    0, 0, 0,    0,    0};

@@ -28,7 +28,7 @@ struct ServiceModel {
 
 // Places in the blocks.
 namespace place {
-constexpr int kMaxHeatOutput = 5;            // job 15: value, minimum, maximum
+constexpr int kMaxHeatOutput = 5;             // job 15: value, minimum, maximum
 constexpr int kBlowerStageSize = 3;           // job 2 long block: per stage value, minimum, maximum
 constexpr int kServiceFlagsByte = 13;         // job 15: bit 6 filling, bit 5 venting
 constexpr int kHeatOutputSelectableByte = 6;  // status: bits 4..5
