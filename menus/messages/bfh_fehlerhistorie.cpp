@@ -153,6 +153,5 @@ StateResult BFH_LoeschenAbfrage(Hsm* me, const Event* e) {
 
 StateResult BFH_LoeschenFeedback(Hsm* me, const Event* e) {
   HSM_TraceState("BFH_LoeschenFeedback", e->sig);
-  if (WS_Handle(me, e, kDeleted)) return nullptr;
-  return &BMM_Menuemonitor;
+  return WS_State(me, e, kDeleted);
 }

@@ -42,6 +42,5 @@ constexpr WaitScreen kScreen{.title = kTextServiceMessage,
 
 StateResult BSPM_ServicePinMessage(Hsm* me, const Event* e) {
   HSM_TraceState("BSPM_ServicePinMessage", e->sig);
-  if (WS_Handle(me, e, kScreen)) return nullptr;
-  return &BMM_Menuemonitor;
+  return WS_State(me, e, kScreen);
 }

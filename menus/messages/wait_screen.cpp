@@ -1,6 +1,7 @@
 #include "menus/messages/wait_screen.h"
 
 #include "gui/core/lcd.h"
+#include "menus/framework/menu_states.h"
 #include "menus/messages/busy_animation.h"
 #include "menus/messages/message_common.h"
 
@@ -17,7 +18,7 @@ void draw(const WaitScreen& w) {
   if (w.drawBody != nullptr) w.drawBody();
   if (w.busy) Busy_Start();
   Menu_ShowHint(w.hint);
-  Menu_ArmTimer(SIG_TIMER_C_SET, w.limitTicks);
+  if (w.limitTicks != 0) Menu_ArmTimer(SIG_TIMER_C_SET, w.limitTicks);
   LCD_Refresh();
 }
 
@@ -68,6 +69,11 @@ bool WS_Handle(Hsm* me, const Event* e, const WaitScreen& w) {
     default:
       return handleAnimation(e, w) || handleRequest(me, e, w);
   }
+}
+
+StateResult WS_State(Hsm* me, const Event* e, const WaitScreen& w) {
+  if (WS_Handle(me, e, w)) return nullptr;
+  return &BMM_Menuemonitor;
 }
 
 bool WS_HandleRequests(Hsm* me, const Event* e, const WaitScreen& w) {

@@ -20,15 +20,17 @@ struct WaitScreen {
   void (*drawBody)() = nullptr;  // more under the title
   bool busy = true;              // the busy animation runs while shown
   uint8_t hint = kHintPleaseWait;
-  void (*request)() = nullptr;          // asks the controller at entry
-  uint32_t pollTicks = kWaitPollTicks;  // and again this often until left (0: once)
-  uint32_t limitTicks = kWaitLimitTicks;
-  void (*onBack)(Hsm* me) = nullptr;   // Back and OK (nullptr: the enclosing state's)
-  void (*onLimit)(Hsm* me) = nullptr;  // the time has run out (nullptr: the enclosing state's)
+  void (*request)() = nullptr;            // asks the controller at entry
+  uint32_t pollTicks = kWaitPollTicks;    // and again this often until left (0: once)
+  uint32_t limitTicks = kWaitLimitTicks;  // 0: shown until left
+  void (*onBack)(Hsm* me) = nullptr;      // Back and OK (nullptr: the enclosing state's)
+  void (*onLimit)(Hsm* me) = nullptr;     // the time has run out (nullptr: the enclosing state's)
 };
 
 // A state that is the whole wait. True when the event was handled.
 bool WS_Handle(Hsm* me, const Event* e, const WaitScreen& w);
+// The same for a state right below the menu monitor, which gets the rest.
+StateResult WS_State(Hsm* me, const Event* e, const WaitScreen& w);
 // A dialog that keeps asking while its children show the wait, the data or
 // a notice: the request and its poll, Back, OK and the limit.
 bool WS_HandleRequests(Hsm* me, const Event* e, const WaitScreen& w);

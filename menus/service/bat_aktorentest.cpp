@@ -121,40 +121,53 @@ constexpr ListMenuDef kMenu{.lines = kLines.data(),
                             .visibilityOnInit = true,
                             .okParameterForAll = 0};
 
+// --- One actuator running ---------------------------------------------------
+
+void startActuator() { request(ACT_Row(TestedRow).code); }
+
+void drawActuator() {
+  const ActuatorRow& row = ACT_Row(TestedRow);
+  MSG_DrawMessageText(row.label, kActuatorLabelRect, true);
+  MSG_DrawMessageText(row.state, kActuatorStateRect, true);
+}
+
+void backToList(Hsm* me) {
+  request(kRequestNoActuator);
+  HSM_Tran(me, &BKE_Kontrasteinstellung, &BAT_AktorenMenue, kInitReturn);
+}
+
+// Runs until Back or OK; the controller's end of the test leaves it too.
+constexpr WaitScreen kTestScreen{.title = kTitle,
+                                 .drawBody = &drawActuator,
+                                 .busy = false,
+                                 .hint = kHintFinishOk,
+                                 .request = &startActuator,
+                                 .pollTicks = 0,
+                                 .limitTicks = 0,
+                                 .onBack = &backToList};
+
 }  // namespace
 
 StateResult BAT_AktorenTest(Hsm* me, const Event* e) {
   HSM_TraceState("BAT_AktorenTest", e->sig);
   if (handleCommon(me, e)) return nullptr;
-  if (WS_Handle(me, e, kWait)) return nullptr;
   if (e->sig == kSigActuatorList) {
     DAT_Set(df::ActuatorTestActive, 1);
     HSM_Tran(me, &BKE_Kontrasteinstellung, &BAT_AktorenMenue, kInitFresh);
     return nullptr;
   }
-  return &BMM_Menuemonitor;
+  return WS_State(me, e, kWait);
 }
 
 StateResult BAT_AktorenMenue(Hsm* me, const Event* e) {
   HSM_TraceState("BAT_AktorenMenue", e->sig);
   if (handleCommon(me, e) || testEndedByController(me, e)) return nullptr;
-  switch (e->sig) {
-    case SIG_ENTRY:
-      request(kRequestNoActuator);
-      ListMenu_Enter(&kMenu);
-      return nullptr;
-    case SIG_INIT:
-      ListMenu_Init(&kMenu, e->par);
-      return nullptr;
-    case SIG_EXIT:
-      ListMenu_Exit(&kMenu);
-      return nullptr;
-    case SIG_KEY3_PRESS:
-      endTest();
-      toServiceMenu(me);
-      return nullptr;
-    default:
-      break;
+  if (e->sig == SIG_ENTRY) request(kRequestNoActuator);
+  if (ListMenu_HandleLifecycle(&kMenu, e)) return nullptr;
+  if (e->sig == SIG_KEY3_PRESS) {
+    endTest();
+    toServiceMenu(me);
+    return nullptr;
   }
   if (ListMenu_Handle(me, e, &kMenu)) return nullptr;
   return &BMM_Menuemonitor;
@@ -163,28 +176,5 @@ StateResult BAT_AktorenMenue(Hsm* me, const Event* e) {
 StateResult BAT_TestAktor(Hsm* me, const Event* e) {
   HSM_TraceState("BAT_TestAktor", e->sig);
   if (handleCommon(me, e) || testEndedByController(me, e)) return nullptr;
-  switch (e->sig) {
-    case SIG_ENTRY:
-      request(ACT_Row(TestedRow).code);
-      return nullptr;
-    case SIG_INIT: {
-      const ActuatorRow& row = ACT_Row(TestedRow);
-      MSG_DrawDialogTitle(kTitle);
-      MSG_DrawMessageText(row.label, kActuatorLabelRect, true);
-      MSG_DrawMessageText(row.state, kActuatorStateRect, true);
-      Menu_ShowHint(kHintFinishOk);
-      LCD_Refresh();
-      return nullptr;
-    }
-    case SIG_EXIT:
-      Menu_CommonExit();
-      return nullptr;
-    case SIG_KEY1_PRESS:
-    case SIG_KEY3_PRESS:
-      request(kRequestNoActuator);
-      HSM_Tran(me, &BKE_Kontrasteinstellung, &BAT_AktorenMenue, kInitReturn);
-      return nullptr;
-    default:
-      return &BMM_Menuemonitor;
-  }
+  return WS_State(me, e, kTestScreen);
 }

@@ -269,19 +269,16 @@ StateResult BTC_Teilnehmercheck(Hsm* me, const Event* e) {
 
 StateResult BTC_TeilnehmercheckFeedback(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_TeilnehmercheckFeedback", e->sig);
-  if (WS_Handle(me, e, kResultNotice)) return nullptr;
-  return &BMM_Menuemonitor;
+  return WS_State(me, e, kResultNotice);
 }
 
 StateResult BTC_FeedbackListeLeer(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_FeedbackListeLeer", e->sig);
-  if (WS_Handle(me, e, kListEmpty)) return nullptr;
-  return &BMM_Menuemonitor;
+  return WS_State(me, e, kListEmpty);
 }
 
 StateResult BTC_FeedbackLoeschen(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_FeedbackLoeschen", e->sig);
   if (e->sig == SIG_ENTRY) PT_Clear();
-  if (WS_Handle(me, e, kListDeleted)) return nullptr;
-  return &BMM_Menuemonitor;
+  return WS_State(me, e, kListDeleted);
 }
