@@ -79,7 +79,7 @@ StateResult WS_State(Hsm* me, const Event* e, const WaitScreen& w) {
 bool WS_HandleRequests(Hsm* me, const Event* e, const WaitScreen& w) {
   switch (e->sig) {
     case SIG_ENTRY:
-      ask(w);
+      if (w.request != nullptr) ask(w);
       return true;
     case SIG_EXIT:
       if (polls(w)) Menu_ArmTimer(SIG_TIMER_E_SET, 0);

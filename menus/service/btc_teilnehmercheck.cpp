@@ -237,12 +237,11 @@ constexpr WaitScreen kListDeleted = notice(kTextListDeleted);
 
 StateResult BTC_AufbauTeilnehmerListe(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_AufbauTeilnehmerListe", e->sig);
-  if (WS_Handle(me, e, kBuildWait)) return nullptr;
   if (e->sig == kListUpdate) {
     takeListUpdate(me);
     return nullptr;
   }
-  return &BMM_Menuemonitor;
+  return WS_State(me, e, kBuildWait);
 }
 
 StateResult BTC_TeilnehmerCheckMenue(Hsm* me, const Event* e) {
@@ -259,12 +258,11 @@ StateResult BTC_TeilnehmerCheckMenue(Hsm* me, const Event* e) {
 StateResult BTC_Teilnehmercheck(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_Teilnehmercheck", e->sig);
   if (e->sig == SIG_ENTRY) Attempts = 1;
-  if (WS_Handle(me, e, kCheckWait)) return nullptr;
   if (e->sig == kCheckReplyArrived) {
     takeReply(me);
     return nullptr;
   }
-  return &BMM_Menuemonitor;
+  return WS_State(me, e, kCheckWait);
 }
 
 StateResult BTC_TeilnehmercheckFeedback(Hsm* me, const Event* e) {
