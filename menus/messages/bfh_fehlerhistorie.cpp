@@ -4,7 +4,6 @@
 
 #include "data/dis_write.h"
 #include "gui/core/gui.h"
-#include "gui/core/lcd.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
@@ -71,8 +70,13 @@ constexpr ListMenuDef kHistoryMenu{.lines = kRows.data(),
                                    .visibilityOnInit = true,
                                    .okParameterForAll = 0};
 
+void requestHistory() { FLT_Request(FaultList::History); }
+
 constexpr FaultDialog kDialog{.list = FaultList::History,
-                              .title = kTextFaultHistory,
+                              .wait = {.title = kTextFaultHistory,
+                                       .request = &requestHistory,
+                                       .onBack = &toChoice,
+                                       .onLimit = &toChoice},
                               .dataSignal = 194,
                               .dialog = &BFH_FehlerhistorieDialog,
                               .waiting = &BFH_AufFehlerdatenWarten,
@@ -80,7 +84,6 @@ constexpr FaultDialog kDialog{.list = FaultList::History,
                               .none = &BFH_KeineFehlerdaten,
                               .menuDef = &kHistoryMenu,
                               .alwaysWait = true,
-                              .leave = &toChoice,
                               .recordReturn = nullptr};
 
 uint8_t historyHint() { return BMM_ListEnabledCount() > 1 ? kHintSelectUpDown : kHintContinueOk; }
@@ -99,13 +102,13 @@ constexpr MessageQuery kDeleteQuery{.title = kTextFaultHistory,
                                     .help = kDeleteHelp,
                                     .afterFeedback = &toChoice};
 
-void drawDeleted() {
-  MSG_DrawDialogTitle(kTextFaultHistory);
-  MSG_DrawMessageText(kTextListDeleted, kContentRect, true);
-  Menu_ShowHint(kHintContinueOk);
-  Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-  LCD_Refresh();
-}
+constexpr WaitScreen kDeleted{.title = kTextFaultHistory,
+                              .text = kTextListDeleted,
+                              .busy = false,
+                              .hint = kHintContinueOk,
+                              .limitTicks = kHintTimeout,
+                              .onBack = &toChoice,
+                              .onLimit = &toChoice};
 
 }  // namespace
 
@@ -150,21 +153,5 @@ StateResult BFH_LoeschenAbfrage(Hsm* me, const Event* e) {
 
 StateResult BFH_LoeschenFeedback(Hsm* me, const Event* e) {
   HSM_TraceState("BFH_LoeschenFeedback", e->sig);
-  switch (e->sig) {
-    case SIG_ENTRY:
-      return nullptr;
-    case SIG_INIT:
-      drawDeleted();
-      return nullptr;
-    case SIG_EXIT:
-      Menu_CommonExit();
-      return nullptr;
-    case SIG_KEY1_PRESS:
-    case SIG_KEY3_PRESS:
-    case SIG_TIMER_C_TIMEOUT:
-      toChoice(me);
-      return nullptr;
-    default:
-      return &BMM_Menuemonitor;
-  }
+  return WS_State(me, e, kDeleted);
 }

@@ -45,17 +45,19 @@ constexpr ListMenuDef kMenu{.lines = kRows.data(),
 void leave(Hsm* me) { MSG_Leave(me, ReturnState, kInitFresh); }
 void recordReturn() { ReturnState = MEN_LastBelowMonitor(); }
 
-constexpr FaultDialog kDialog{.list = FaultList::Current,
-                              .title = kTextFault,
-                              .dataSignal = 193,
-                              .dialog = &BSD_Stoerungsdialog,
-                              .waiting = &BSD_AufStoerungsdatenWarten,
-                              .menu = &BSD_StoerungsdatenMenue,
-                              .none = &BSD_KeineStoerung,
-                              .menuDef = &kMenu,
-                              .alwaysWait = false,
-                              .leave = &leave,
-                              .recordReturn = &recordReturn};
+void requestFaults() { FLT_Request(FaultList::Current); }
+
+constexpr FaultDialog kDialog{
+    .list = FaultList::Current,
+    .wait = {.title = kTextFault, .request = &requestFaults, .onBack = &leave, .onLimit = &leave},
+    .dataSignal = 193,
+    .dialog = &BSD_Stoerungsdialog,
+    .waiting = &BSD_AufStoerungsdatenWarten,
+    .menu = &BSD_StoerungsdatenMenue,
+    .none = &BSD_KeineStoerung,
+    .menuDef = &kMenu,
+    .alwaysWait = false,
+    .recordReturn = &recordReturn};
 
 void sendAcknowledge() {
   DAT_ClearFaultIndication();

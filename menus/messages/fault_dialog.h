@@ -9,10 +9,13 @@
 #include "kernel/hsm.h"
 #include "menus/framework/menu_list_menu.h"
 #include "menus/messages/fault_records.h"
+#include "menus/messages/wait_screen.h"
 
 struct FaultDialog {
   FaultList list;
-  TextId title;
+  // Title, request and the ways out (Back, OK and time-outs that reach the
+  // dialog); the waiting state shows it.
+  WaitScreen wait;
   Signal dataSignal;
   StateHandler dialog;
   StateHandler waiting;
@@ -20,8 +23,6 @@ struct FaultDialog {
   StateHandler none;
   const ListMenuDef* menuDef;
   bool alwaysWait;  // else Init parameters other than 3 show the list again
-  // Back, OK and time-outs that reach the dialog.
-  void (*leave)(Hsm* me);
   // Init with 3: remember where to go back to (nullptr: nothing to record).
   void (*recordReturn)();
 };

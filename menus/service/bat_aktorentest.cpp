@@ -13,8 +13,8 @@
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
-#include "menus/messages/busy_animation.h"
 #include "menus/messages/message_common.h"
+#include "menus/messages/wait_screen.h"
 #include "menus/service/actuator_rows.h"
 #include "menus/service/service_states.h"
 
@@ -25,9 +25,7 @@ constexpr Signal kSigActuatorList = 175;  // the answer to the request has arriv
 constexpr uint8_t kRequestKeepAlive = 0;  // start, keep alive and end the test
 constexpr uint8_t kRequestNoActuator = 1;
 constexpr TextId kTitle = 13;
-constexpr TextId kTextOn = 76;             // "Aktorentest"
-constexpr uint32_t kPollTicks = 100;       // 10 s
-constexpr uint32_t kListLimitTicks = 300;  // 30 s
+constexpr TextId kTextOn = 76;  // "Aktorentest"
 
 uint8_t TestedRow;
 
@@ -39,6 +37,17 @@ void endTest() {
 }
 
 void toServiceMenu(Hsm* me) { HSM_Tran(me, &BKE_Kontrasteinstellung, &BSVM_Servicemenue, kInitReturn); }
+
+// The request that starts the test keeps it alive until the list arrives.
+void keepAlive() { request(kRequestKeepAlive); }
+
+void leaveWait(Hsm* me) {
+  keepAlive();
+  toServiceMenu(me);
+}
+
+constexpr WaitScreen kWait{
+    .title = kTitle, .request = &keepAlive, .onBack = &leaveWait, .onLimit = &leaveWait};
 
 // What all three screens do alike: the ways out that other states take over
 // end the test first; the idle and service time-outs do not run out while
@@ -112,67 +121,53 @@ constexpr ListMenuDef kMenu{.lines = kLines.data(),
                             .visibilityOnInit = true,
                             .okParameterForAll = 0};
 
+// --- One actuator running ---------------------------------------------------
+
+void startActuator() { request(ACT_Row(TestedRow).code); }
+
+void drawActuator() {
+  const ActuatorRow& row = ACT_Row(TestedRow);
+  MSG_DrawMessageText(row.label, kActuatorLabelRect, true);
+  MSG_DrawMessageText(row.state, kActuatorStateRect, true);
+}
+
+void backToList(Hsm* me) {
+  request(kRequestNoActuator);
+  HSM_Tran(me, &BKE_Kontrasteinstellung, &BAT_AktorenMenue, kInitReturn);
+}
+
+// Runs until Back or OK; the controller's end of the test leaves it too.
+constexpr WaitScreen kTestScreen{.title = kTitle,
+                                 .drawBody = &drawActuator,
+                                 .busy = false,
+                                 .hint = kHintFinishOk,
+                                 .request = &startActuator,
+                                 .pollTicks = 0,
+                                 .limitTicks = 0,
+                                 .onBack = &backToList};
+
 }  // namespace
 
 StateResult BAT_AktorenTest(Hsm* me, const Event* e) {
   HSM_TraceState("BAT_AktorenTest", e->sig);
   if (handleCommon(me, e)) return nullptr;
-  switch (e->sig) {
-    case SIG_ENTRY:
-    case SIG_TIMER_E_TIMEOUT:
-      request(kRequestKeepAlive);
-      Menu_ArmTimer(SIG_TIMER_E_SET, kPollTicks);
-      return nullptr;
-    case SIG_INIT:
-      MSG_DrawDialogTitle(kTitle);
-      Busy_Start();
-      Menu_ShowHint(kHintPleaseWait);
-      Menu_ArmTimer(SIG_TIMER_C_SET, kListLimitTicks);
-      LCD_Refresh();
-      return nullptr;
-    case SIG_EXIT:
-      Menu_ArmTimer(SIG_TIMER_E_SET, 0);
-      Busy_Stop();
-      Menu_CommonExit();
-      return nullptr;
-    case SIG_TIMER_A_TIMEOUT:
-      Busy_Step();
-      return nullptr;
-    case kSigActuatorList:
-      DAT_Set(df::ActuatorTestActive, 1);
-      HSM_Tran(me, &BKE_Kontrasteinstellung, &BAT_AktorenMenue, kInitFresh);
-      return nullptr;
-    case SIG_KEY1_PRESS:
-    case SIG_KEY3_PRESS:
-    case SIG_TIMER_C_TIMEOUT:
-      request(kRequestKeepAlive);
-      toServiceMenu(me);
-      return nullptr;
-    default:
-      return &BMM_Menuemonitor;
+  if (e->sig == kSigActuatorList) {
+    DAT_Set(df::ActuatorTestActive, 1);
+    HSM_Tran(me, &BKE_Kontrasteinstellung, &BAT_AktorenMenue, kInitFresh);
+    return nullptr;
   }
+  return WS_State(me, e, kWait);
 }
 
 StateResult BAT_AktorenMenue(Hsm* me, const Event* e) {
   HSM_TraceState("BAT_AktorenMenue", e->sig);
   if (handleCommon(me, e) || testEndedByController(me, e)) return nullptr;
-  switch (e->sig) {
-    case SIG_ENTRY:
-      request(kRequestNoActuator);
-      ListMenu_Enter(&kMenu);
-      return nullptr;
-    case SIG_INIT:
-      ListMenu_Init(&kMenu, e->par);
-      return nullptr;
-    case SIG_EXIT:
-      ListMenu_Exit(&kMenu);
-      return nullptr;
-    case SIG_KEY3_PRESS:
-      endTest();
-      toServiceMenu(me);
-      return nullptr;
-    default:
-      break;
+  if (e->sig == SIG_ENTRY) request(kRequestNoActuator);
+  if (ListMenu_HandleLifecycle(&kMenu, e)) return nullptr;
+  if (e->sig == SIG_KEY3_PRESS) {
+    endTest();
+    toServiceMenu(me);
+    return nullptr;
   }
   if (ListMenu_Handle(me, e, &kMenu)) return nullptr;
   return &BMM_Menuemonitor;
@@ -181,28 +176,5 @@ StateResult BAT_AktorenMenue(Hsm* me, const Event* e) {
 StateResult BAT_TestAktor(Hsm* me, const Event* e) {
   HSM_TraceState("BAT_TestAktor", e->sig);
   if (handleCommon(me, e) || testEndedByController(me, e)) return nullptr;
-  switch (e->sig) {
-    case SIG_ENTRY:
-      request(ACT_Row(TestedRow).code);
-      return nullptr;
-    case SIG_INIT: {
-      const ActuatorRow& row = ACT_Row(TestedRow);
-      MSG_DrawDialogTitle(kTitle);
-      MSG_DrawMessageText(row.label, kActuatorLabelRect, true);
-      MSG_DrawMessageText(row.state, kActuatorStateRect, true);
-      Menu_ShowHint(kHintFinishOk);
-      LCD_Refresh();
-      return nullptr;
-    }
-    case SIG_EXIT:
-      Menu_CommonExit();
-      return nullptr;
-    case SIG_KEY1_PRESS:
-    case SIG_KEY3_PRESS:
-      request(kRequestNoActuator);
-      HSM_Tran(me, &BKE_Kontrasteinstellung, &BAT_AktorenMenue, kInitReturn);
-      return nullptr;
-    default:
-      return &BMM_Menuemonitor;
-  }
+  return WS_State(me, e, kTestScreen);
 }

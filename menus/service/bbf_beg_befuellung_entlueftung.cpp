@@ -17,6 +17,7 @@
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
 #include "menus/messages/busy_animation.h"
+#include "menus/messages/wait_screen.h"
 #include "menus/service/function_query.h"
 #include "menus/service/service_states.h"
 
@@ -27,15 +28,13 @@ constexpr uint8_t kFunctionOn = 0xFF;
 constexpr uint8_t kFunctionOff = 0;
 constexpr uint8_t kStateBlockJob = 15;
 constexpr Signal kSigStateBlock = 181;   // job 15 answered
-constexpr uint32_t kPollTicks = 100;     // 10 s
-constexpr uint32_t kDataLimit = 300;     // 30 s
 constexpr uint32_t kRecheckTicks = 200;  // 20 s
 constexpr TextId kTextServiceFunctions = 229;
 constexpr TextId kTextActive = 11;
 constexpr GUI_Rect kActiveRect{0, 28, 239, 131};
 
 struct WaterFunction {
-  TextId title;
+  WaitScreen wait;
   TextId question;
   uint8_t function;
   DatField flag;
@@ -48,15 +47,23 @@ void drawServiceFunctionsTitle() { Menu_DrawTitle(kTextServiceFunctions); }
 
 void startFilling(Hsm* me);
 void startVenting(Hsm* me);
+void readStateBlock();
 
-constexpr WaterFunction kFilling{.title = 36,
+constexpr WaitScreen waitFor(TextId title) {
+  return {.title = title,
+          .request = &readStateBlock,
+          .onBack = &SVC_ToCommissioningMenu,
+          .onLimit = &SVC_ToCommissioningMenu};
+}
+
+constexpr WaterFunction kFilling{.wait = waitFor(36),
                                  .question = 38,
                                  .function = 13,
                                  .flag = df::FillingActive,
                                  .container = &BBF_Befuellung,
                                  .query = &BBF_BefuellungAbfrage,
                                  .active = &BBF_BefuellungAktiv};
-constexpr WaterFunction kVenting{.title = 81,
+constexpr WaterFunction kVenting{.wait = waitFor(81),
                                  .question = 82,
                                  .function = 14,
                                  .flag = df::VentingActive,
@@ -89,38 +96,11 @@ void start(Hsm* me, const WaterFunction& f) {
 void startFilling(Hsm* me) { start(me, kFilling); }
 void startVenting(Hsm* me) { start(me, kVenting); }
 
-void showWaiting(const WaterFunction& f) {
-  SVC_DrawTitle(f.title);
-  Busy_Start();
-  Menu_ShowHint(kHintPleaseWait);
-  Menu_ArmTimer(SIG_TIMER_C_SET, kDataLimit);
-  LCD_Refresh();
-}
-
 StateResult container(Hsm* me, const Event* e, const WaterFunction& f) {
   switch (e->sig) {
-    case SIG_ENTRY:
-      readStateBlock();
-      Menu_ArmTimer(SIG_TIMER_E_SET, kPollTicks);
-      return nullptr;
     case SIG_INIT:
-      if (DAT_Flag(f.flag) != 0) {
-        HSM_InitTran(me, f.active, kInitFresh);
-      } else {
-        showWaiting(f);
-      }
-      return nullptr;
-    case SIG_EXIT:
-      Menu_ArmTimer(SIG_TIMER_E_SET, 0);
-      Busy_Stop();
-      Menu_CommonExit();
-      return nullptr;
-    case SIG_TIMER_E_TIMEOUT:
-      readStateBlock();
-      Menu_ArmTimer(SIG_TIMER_E_SET, kPollTicks);
-      return nullptr;
-    case SIG_TIMER_A_TIMEOUT:
-      Busy_Step();
+      if (DAT_Flag(f.flag) == 0) break;
+      HSM_InitTran(me, f.active, kInitFresh);
       return nullptr;
     case kSigStateBlock:
       // Only the waiting screen gets here: the answer decides.
@@ -128,14 +108,11 @@ StateResult container(Hsm* me, const Event* e, const WaterFunction& f) {
       Menu_ArmTimer(SIG_TIMER_C_SET, 0);
       HSM_Tran(me, f.container, DAT_Flag(f.flag) != 0 ? f.active : f.query, kInitFresh);
       return nullptr;
-    case SIG_KEY1_PRESS:
-    case SIG_KEY3_PRESS:
-    case SIG_TIMER_C_TIMEOUT:
-      SVC_ToCommissioningMenu(me);
-      return nullptr;
     default:
-      return &BMM_Menuemonitor;
+      break;
   }
+  if (WS_Handle(me, e, f.wait)) return nullptr;
+  return &BMM_Menuemonitor;
 }
 
 StateResult query(Hsm* me, const Event* e, const FunctionQuery& q) {
@@ -155,7 +132,7 @@ StateResult active(Hsm* me, const Event* e, const WaterFunction& f) {
       Menu_ArmTimer(SIG_TIMER_C_SET, kRecheckTicks);
       return nullptr;
     case SIG_INIT: {
-      SVC_DrawTitle(f.title);
+      SVC_DrawTitle(f.wait.title);
       const GUI_Font* previous = TXT_UseFontLarge();
       Menu_DrawText(kTextActive, kActiveRect, kAlignCentred);
       GUI_SelectFont(previous);

@@ -9,14 +9,13 @@
 #include "data/dis_jobs.h"
 #include "data/network_fields.h"
 #include "gui/core/gui.h"
-#include "gui/core/lcd.h"
 #include "menus/framework/menu_list.h"
 #include "menus/framework/menu_list_menu.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
-#include "menus/messages/busy_animation.h"
 #include "menus/messages/message_common.h"
+#include "menus/messages/wait_screen.h"
 #include "menus/service/network_text_fit.h"
 #include "menus/service/participant_commands.h"
 #include "menus/service/participant_table.h"
@@ -124,6 +123,11 @@ const ListMenuDef kMenu{.lines = kLines.data(),
 
 // --- Building the list ---------------------------------------------------
 
+void buildList() {
+  PT_Clear();
+  PC_Send(ParticipantCommand::BuildList, 0);
+}
+
 void endBuild(Hsm* me) {
   if (PT_Count() > 0) {
     toCheckMenu(me, kInitFresh);
@@ -143,18 +147,24 @@ void takeListUpdate(Hsm* me) {
   Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
 }
 
+constexpr WaitScreen kBuildWait{.title = kTitle,
+                                .text = kTextPleaseWait,
+                                .busy = false,
+                                .hint = kHintFinishOk,
+                                .request = &buildList,
+                                .pollTicks = 0,
+                                .limitTicks = kHintTimeout,
+                                .onBack = &toCommissioningMenu,
+                                .onLimit = &endBuild};
+
 // --- Checking one participant ---------------------------------------------
 
 void askForReply() {
   PC_Send(ParticipantCommand::Check, PT_Index(Selected));
   DIS_Request(kCheckReplyJob);
-  Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
 }
 
-void drawCheckScreen() {
-  MSG_DrawDialogTitle(kTitle);
-  drawParticipant({0, 29, 239, 52}, Selected);
-}
+void drawSelected() { drawParticipant({0, 29, 239, 52}, Selected); }
 
 void showResult(Hsm* me, CheckResult result) {
   PT_SetResult(Selected, result);
@@ -173,70 +183,65 @@ void takeReply(Hsm* me) {
   }
   ++Attempts;
   askForReply();
+  Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
 }
+
+void giveUp(Hsm* me) { showResult(me, CheckResult::NotOk); }
+
+void cancelCheck(Hsm* me) {
+  PT_SetResult(Selected, CheckResult::Unchecked);
+  toCheckMenu(me, kInitReturn);
+}
+
+// Each attempt waits 4 s for its reply.
+constexpr WaitScreen kCheckWait{.title = kTitle,
+                                .drawBody = &drawSelected,
+                                .hint = kHintFinishOk,
+                                .request = &askForReply,
+                                .pollTicks = 0,
+                                .limitTicks = kHintTimeout,
+                                .onBack = &cancelCheck,
+                                .onLimit = &giveUp};
+
+void backToCheckMenu(Hsm* me) { toCheckMenu(me, kInitReturn); }
+
+void drawResult() {
+  drawSelected();
+  MSG_DrawMessageText(resultText(PT_Result(Selected)), kParticipantNoticeRect, true);
+}
+
+constexpr WaitScreen kResultNotice{.title = kTitle,
+                                   .drawBody = &drawResult,
+                                   .busy = false,
+                                   .hint = kHintContinueOk,
+                                   .limitTicks = kHintTimeout,
+                                   .onBack = &backToCheckMenu,
+                                   .onLimit = &backToCheckMenu};
 
 // --- Notices: a big text under the title for 4 s ---------------------------
 
-void showNotice(TextId text) {
-  MSG_DrawDialogTitle(kTitle);
-  MSG_DrawMessageText(text, kContentRect, true);
-  Menu_ShowHint(kHintContinueOk);
-  Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-  LCD_Refresh();
+constexpr WaitScreen notice(TextId text) {
+  return {.title = kTitle,
+          .text = text,
+          .busy = false,
+          .hint = kHintContinueOk,
+          .limitTicks = kHintTimeout,
+          .onBack = &toCommissioningMenu,
+          .onLimit = &toCommissioningMenu};
 }
 
-StateResult notice(Hsm* me, const Event* e, TextId text) {
-  switch (e->sig) {
-    case SIG_ENTRY:
-      showNotice(text);
-      return nullptr;
-    case SIG_INIT:
-      return nullptr;
-    case SIG_EXIT:
-      Menu_CommonExit();
-      return nullptr;
-    case SIG_KEY1_PRESS:
-    case SIG_KEY3_PRESS:
-    case SIG_TIMER_C_TIMEOUT:
-      toCommissioningMenu(me);
-      return nullptr;
-    default:
-      return &BMM_Menuemonitor;
-  }
-}
+constexpr WaitScreen kListEmpty = notice(kTextNoParticipant);
+constexpr WaitScreen kListDeleted = notice(kTextListDeleted);
 
 }  // namespace
 
 StateResult BTC_AufbauTeilnehmerListe(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_AufbauTeilnehmerListe", e->sig);
-  switch (e->sig) {
-    case SIG_ENTRY:
-      PT_Clear();
-      PC_Send(ParticipantCommand::BuildList, 0);
-      MSG_DrawDialogTitle(kTitle);
-      MSG_DrawMessageText(kTextPleaseWait, kContentRect, true);
-      Menu_ShowHint(kHintFinishOk);
-      Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-      LCD_Refresh();
-      return nullptr;
-    case SIG_INIT:
-      return nullptr;
-    case SIG_EXIT:
-      Menu_CommonExit();
-      return nullptr;
-    case kListUpdate:
-      takeListUpdate(me);
-      return nullptr;
-    case SIG_TIMER_C_TIMEOUT:
-      endBuild(me);
-      return nullptr;
-    case SIG_KEY1_PRESS:
-    case SIG_KEY3_PRESS:
-      toCommissioningMenu(me);
-      return nullptr;
-    default:
-      return &BMM_Menuemonitor;
+  if (e->sig == kListUpdate) {
+    takeListUpdate(me);
+    return nullptr;
   }
+  return WS_State(me, e, kBuildWait);
 }
 
 StateResult BTC_TeilnehmerCheckMenue(Hsm* me, const Event* e) {
@@ -252,72 +257,26 @@ StateResult BTC_TeilnehmerCheckMenue(Hsm* me, const Event* e) {
 
 StateResult BTC_Teilnehmercheck(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_Teilnehmercheck", e->sig);
-  switch (e->sig) {
-    case SIG_ENTRY:
-      Attempts = 1;
-      askForReply();
-      drawCheckScreen();
-      Busy_Start();
-      Menu_ShowHint(kHintFinishOk);
-      LCD_Refresh();
-      return nullptr;
-    case SIG_INIT:
-      return nullptr;
-    case SIG_EXIT:
-      Busy_Stop();
-      Menu_CommonExit();
-      return nullptr;
-    case SIG_TIMER_A_TIMEOUT:
-      Busy_Step();
-      return nullptr;
-    case kCheckReplyArrived:
-      takeReply(me);
-      return nullptr;
-    case SIG_TIMER_C_TIMEOUT:
-      showResult(me, CheckResult::NotOk);
-      return nullptr;
-    case SIG_KEY1_PRESS:
-    case SIG_KEY3_PRESS:
-      PT_SetResult(Selected, CheckResult::Unchecked);
-      toCheckMenu(me, kInitReturn);
-      return nullptr;
-    default:
-      return &BMM_Menuemonitor;
+  if (e->sig == SIG_ENTRY) Attempts = 1;
+  if (e->sig == kCheckReplyArrived) {
+    takeReply(me);
+    return nullptr;
   }
+  return WS_State(me, e, kCheckWait);
 }
 
 StateResult BTC_TeilnehmercheckFeedback(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_TeilnehmercheckFeedback", e->sig);
-  switch (e->sig) {
-    case SIG_ENTRY:
-      drawCheckScreen();
-      MSG_DrawMessageText(resultText(PT_Result(Selected)), kParticipantNoticeRect, true);
-      Menu_ShowHint(kHintContinueOk);
-      Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
-      LCD_Refresh();
-      return nullptr;
-    case SIG_INIT:
-      return nullptr;
-    case SIG_EXIT:
-      Menu_CommonExit();
-      return nullptr;
-    case SIG_KEY1_PRESS:
-    case SIG_KEY3_PRESS:
-    case SIG_TIMER_C_TIMEOUT:
-      toCheckMenu(me, kInitReturn);
-      return nullptr;
-    default:
-      return &BMM_Menuemonitor;
-  }
+  return WS_State(me, e, kResultNotice);
 }
 
 StateResult BTC_FeedbackListeLeer(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_FeedbackListeLeer", e->sig);
-  return notice(me, e, kTextNoParticipant);
+  return WS_State(me, e, kListEmpty);
 }
 
 StateResult BTC_FeedbackLoeschen(Hsm* me, const Event* e) {
   HSM_TraceState("BTC_FeedbackLoeschen", e->sig);
   if (e->sig == SIG_ENTRY) PT_Clear();
-  return notice(me, e, kTextListDeleted);
+  return WS_State(me, e, kListDeleted);
 }
