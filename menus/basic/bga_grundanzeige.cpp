@@ -36,12 +36,12 @@ bool maintenanceMessage() { return DAT_Get(df::MaintenanceMessage) != 0; }
 
 struct ScreenChoice {
   bool (*condition)();
-  bool unlessSaver;     // only while the screen-saver request is not set
-  StateHandler target;  // nullptr: that screen is not available yet
+  bool unlessSaver;  // only while the screen-saver request is not set
+  StateHandler target;
   uint32_t parameter;
 };
 
-// First match wins. The message screens come with later menu modules.
+// First match wins.
 constexpr ScreenChoice kMessageChoices[] = {
     // commissioning assistant
     {&commissioningPending, true, &BIA_InbetriebnahmeAssistent, 6},
@@ -58,7 +58,7 @@ constexpr ScreenChoice kMessageChoices[] = {
 
 bool chooseMessage(Hsm* me, bool saverRequested) {
   for (const ScreenChoice& choice : kMessageChoices) {
-    if (choice.target == nullptr || (choice.unlessSaver && saverRequested) || !choice.condition()) continue;
+    if ((choice.unlessSaver && saverRequested) || !choice.condition()) continue;
     Menu_BacklightOperating();
     HSM_InitTran(me, choice.target, choice.parameter);
     return true;

@@ -203,6 +203,5 @@ StateHandler CP_GroupMenu(uint8_t level) {
   return level == 2 ? &BCPM_Codierung_2_Menue : &BCPM_Codierung_1_Menue;
 }
 
-// The service menu lists the coding levels; until it is there the group
-// menus return to the main menu, whose "Service" line opens them.
+// The coding levels are lines of the service menu; Back returns there.
 StateHandler CP_ServiceMenu() { return &BSVM_Servicemenue; }

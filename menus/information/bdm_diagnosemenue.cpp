@@ -1,14 +1,11 @@
 // The diagnosis of the service menu.
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
-#include "menus/service/service_states.h"
 #include "menus/information/info_conditions.h"
 #include "menus/information/info_list.h"
 #include "menus/information/info_topics.h"
 #include "menus/information/information_states.h"
-
-// The service menu comes with the service functions; until it is part of
-// the unit, Back leads to the main menu.
+#include "menus/service/service_states.h"
 
 namespace {
 
@@ -27,7 +24,7 @@ constexpr InfoListDef kList{.title = 67,
                             .rows = kRows,
                             .count = Info_Count(kRows),
                             .self = &BDM_DiagnoseMenue,
-                            .back = &BGM_Grundmenue,
+                            .back = &BSVM_Servicemenue,
                             .show = nullptr,
                             .help = 0,
                             .circuit = 0,
@@ -38,9 +35,5 @@ constexpr InfoListDef kList{.title = 67,
 
 StateResult BDM_DiagnoseMenue(Hsm* me, const Event* e) {
   HSM_TraceState("BDM_DiagnoseMenue", e->sig);
-  if (e->sig == SIG_KEY3_PRESS) {
-    HSM_Tran(me, &BKE_Kontrasteinstellung, &BSVM_Servicemenue, kInitReturn);
-    return nullptr;
-  }
   return InfoList_Handle(me, e, &kList);
 }
