@@ -38,6 +38,7 @@ void LcdWidget::poll() {
 }
 
 QRect LcdWidget::changedArea() const {
+  const std::lock_guard<std::mutex> guard(panel_.mutex);
   if (panel_.darkShade != paintedDark_ || panel_.lightShade != paintedLight_)
     return {0, 0, PanelMemory::kWidth, PanelMemory::kHeight};
   int top = PanelMemory::kHeight, bottom = -1, left = PanelMemory::kWidth, right = -1;
@@ -59,6 +60,7 @@ QRect LcdWidget::changedArea() const {
 
 QImage HOST_PanelImage(const PanelMemory& panel) {
   QImage image(PanelMemory::kWidth, PanelMemory::kHeight, QImage::Format_RGB32);
+  const std::lock_guard<std::mutex> guard(panel.mutex);
   const QRgb dark = 0xFF000000u | panel.darkShade;
   const QRgb light = 0xFF000000u | panel.lightShade;
   for (int y = 0; y < PanelMemory::kHeight; ++y) {
@@ -88,6 +90,7 @@ void LcdWidget::paintEvent(QPaintEvent* event) {
   const QRgb dark = 0xFF000000u | darkShade;
   const QRgb light = 0xFF000000u | lightShade;
   QImage part(source.size(), QImage::Format_RGB32);
+  std::unique_lock<std::mutex> guard(panel_.mutex);
   for (int y = source.top(); y <= source.bottom(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(part.scanLine(y - source.top()));
     for (int x = source.left(); x <= source.right(); ++x) {
@@ -96,6 +99,7 @@ void LcdWidget::paintEvent(QPaintEvent* event) {
       row[x - source.left()] = pixel != 0 ? light : dark;
     }
   }
+  guard.unlock();
   if (source.size() == QSize(PanelMemory::kWidth, PanelMemory::kHeight)) {
     paintedDark_ = darkShade;
     paintedLight_ = lightShade;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 // One text run on the panel: its UTF-8 text (cut to fit, zero-terminated),
 // the rectangle it covers and whether it shows dark ink on a light ground.
@@ -27,6 +28,9 @@ struct PanelMemory {
   std::atomic<uint32_t> darkShade{0x000000};
   std::atomic<uint32_t> lightShade{0x4F4F4F};
   uint8_t pixels[kHeight][kWidth] = {};
+  // Held while pixels or text runs are written, and by a host thread while
+  // it reads them, so that it never sees half a refresh.
+  mutable std::mutex mutex;
 
   // The texts shown, as of the last refresh (copied on every refresh).
   static constexpr int kMaxTextRuns = 48;

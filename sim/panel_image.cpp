@@ -37,6 +37,7 @@ Image render(const PanelMemory& panel, int zoom) {
   const uint32_t dark = panel.darkShade.load();
   const uint32_t light = panel.lightShade.load();
   Image image(PanelMemory::kWidth * zoom, PanelMemory::kHeight * zoom);
+  const std::lock_guard<std::mutex> guard(panel.mutex);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x)
       image.setPixel(x, y, panel.pixels[y / zoom][x / zoom] != 0 ? light : dark);

@@ -22,6 +22,7 @@ std::string quoted(const std::string& text) {
 
 std::vector<Run> runs(const PanelMemory& panel) {
   std::vector<Run> out;
+  const std::lock_guard<std::mutex> guard(panel.mutex);
   const int count = std::clamp(panel.textRunCount, 0, PanelMemory::kMaxTextRuns);
   for (int i = 0; i < count; ++i) {
     const PanelTextRun& r = panel.textRuns[i];

@@ -23,8 +23,12 @@ void LCD_RefreshArea(const GUI_Rect* r) {
   if (r != nullptr) LCD_RefreshAreas(r, 1);
 }
 
-void LCD_RefreshAreas(const GUI_Rect* areas, int count) {
-  PanelMemory* panel = HOST().panel();
+namespace {
+
+// The frame buffer's areas and the texts shown, into the panel, under its
+// lock: a host thread that paints the panel sees whole refreshes.
+void copyToPanel(PanelMemory& panel, const GUI_Rect* areas, int count) {
+  const std::lock_guard<std::mutex> guard(panel.mutex);
   for (int i = 0; i < count; ++i) {
     // The rectangles come from menus: keep the copy inside the panel.
     const GUI_Rect area = GUI_Intersect(areas[i], kDisplayRect);
@@ -32,11 +36,18 @@ void LCD_RefreshAreas(const GUI_Rect* areas, int count) {
     for (int y = area.y0; y <= area.y1; ++y) {
       // Separate source and target pointers let the compiler copy a row in wide steps.
       const uint32_t* __restrict source = LCD_GetRow(y) + area.x0;
-      uint8_t* __restrict target = &panel->pixels[y][area.x0];
+      uint8_t* __restrict target = &panel.pixels[y][area.x0];
       for (int x = 0; x < width; ++x) target[x] = source[x] != 0 ? 1 : 0;
     }
   }
-  GUI_TextRunsPublish(*panel);
+  GUI_TextRunsPublish(panel);
+}
+
+}  // namespace
+
+void LCD_RefreshAreas(const GUI_Rect* areas, int count) {
+  PanelMemory* panel = HOST().panel();
+  copyToPanel(*panel, areas, count);
   panel->modificationCount.fetch_add(1);
   HOST().panelRefreshed();
 }
