@@ -6,34 +6,16 @@
 #include <vector>
 
 #include "data/data_fields.h"
-#include "gui/core/text.h"
 #include "kernel/active_object.h"
-#include "kernel/app.h"
 #include "menus/framework/menu_states.h"
 #include "menus/service/service_states.h"
 #include "platform/key_port.h"
-#include "tests/support/test_host.h"
+#include "tests/support/init_trace_host.h"
 
 namespace {
 
 constexpr uint64_t kReady = 11000;
 constexpr uint32_t kClockOnly = 10;
-
-// Keeps the states whose Init was traced, in order.
-class AssistantHost : public TestHost {
- public:
-  AssistantHost() {
-    APP_SetStartHook([](StartKind) { TXT_SetLanguage(kLanguageGerman); });
-  }
-  ~AssistantHost() override { APP_SetStartHook(nullptr); }
-  void onTrace(uint64_t timeMs, const char* text) override {
-    TestHost::onTrace(timeMs, text);
-    const std::string line = text;
-    if (timeMs >= kReady && line.size() > 6 && line.compare(line.size() - 5, 5, " Init") == 0)
-      inits.push_back(line.substr(2, line.size() - 7));
-  }
-  std::vector<std::string> inits;
-};
 
 struct ClockOnlyCase {
   const char* name;
@@ -60,7 +42,7 @@ const ClockOnlyCase kCases[] = {
 
 TEST(CommissioningClockOnly, TimeAndDateThenTheBasicDisplay) {
   for (const ClockOnlyCase& c : kCases) {
-    AssistantHost test;
+    InitTraceHost test(kReady);
     test.at(kReady, [] {
       DAT_Set(df::CommissioningPending, 1);
       HSM_Tran(AO_GetHsm(AO_BED), &BKE_Kontrasteinstellung, &BIA_InbetriebnahmeAssistent, kClockOnly);

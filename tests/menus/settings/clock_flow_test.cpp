@@ -1,37 +1,19 @@
 // Where the time and date dialogs lead in the commissioning and the clock
-// message flows, which no scenario reaches before those screens exist.
+// message flows: every way out of both dialogs, as a table of key presses.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "gui/core/text.h"
 #include "kernel/active_object.h"
-#include "kernel/app.h"
 #include "menus/framework/menu_states.h"
 #include "menus/settings/settings_states.h"
 #include "platform/key_port.h"
-#include "tests/support/test_host.h"
+#include "tests/support/init_trace_host.h"
 
 namespace {
 
 constexpr uint64_t kReady = 11000;
-
-// Keeps the states whose Init was traced, in order.
-class FlowHost : public TestHost {
- public:
-  FlowHost() {
-    APP_SetStartHook([](StartKind) { TXT_SetLanguage(kLanguageGerman); });
-  }
-  ~FlowHost() override { APP_SetStartHook(nullptr); }
-  void onTrace(uint64_t timeMs, const char* text) override {
-    TestHost::onTrace(timeMs, text);
-    const std::string line = text;
-    if (timeMs >= kReady && line.size() > 6 && line.compare(line.size() - 5, 5, " Init") == 0)
-      inits.push_back(line.substr(2, line.size() - 7));
-  }
-  std::vector<std::string> inits;
-};
 
 struct FlowCase {
   const char* name;
@@ -86,7 +68,7 @@ const FlowCase kCases[] = {
 
 TEST(ClockFlows, OkBackAndTheFeedbackLeadWhereTheFlowGoesOn) {
   for (const FlowCase& c : kCases) {
-    FlowHost test;
+    InitTraceHost test(kReady);
     const StateHandler dialog = c.date ? &BUD_DatumDialog : &BUD_UhrzeitDialog;
     const uint32_t flow = c.flow;
     test.at(kReady, [dialog, flow] { HSM_Tran(AO_GetHsm(AO_BED), &BKE_Kontrasteinstellung, dialog, flow); });
