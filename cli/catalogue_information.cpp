@@ -2,15 +2,10 @@
 
 #include <initializer_list>
 
+#include "cli/catalogue_keys.h"
 #include "platform/key_port.h"
 
 namespace {
-
-constexpr uint64_t kReady = 11000;
-constexpr uint64_t kGap = 400;
-// Service mode: Menu+OK held, then the main menu's last line.
-constexpr uint64_t kServiceHold = 4500;
-constexpr uint64_t kServiceReady = kReady + 5000;
 
 enum Key : int {
   up = kHardkeyUp,
@@ -20,79 +15,60 @@ enum Key : int {
   menu = kHardkeyMenu,
 };
 
-using Conditions = std::vector<std::pair<std::string, std::string>>;
-
-CatalogueScreen screen(const char* name, const char* description, uint64_t start,
-                       std::initializer_list<int> keys, Conditions controller = {}) {
-  CatalogueScreen s{name, description, {}, 0, std::move(controller)};
-  uint64_t at = start;
-  for (int k : keys) {
-    s.steps.push_back({at, k, 0, false});
-    at += kGap;
-  }
-  s.snapshotMs = at + 500;
-  return s;
-}
-
-// The same keys after service mode has been switched on.
-CatalogueScreen service(const char* name, const char* description, std::initializer_list<int> keys,
-                        Conditions controller = {}) {
-  CatalogueScreen s = screen(name, description, kServiceReady, keys, std::move(controller));
-  s.steps.insert(s.steps.begin(), {kReady, kHardkeyMenuOk, kServiceHold, false});
-  return s;
-}
-
 }  // namespace
 
 void CLI_AddInformationScreens(std::vector<CatalogueScreen>& s) {
   // Basic display: information list, its circuit screen, the solar chart.
-  s.push_back(screen("information", "Information list", kReady, {down, down, down, ok}));
-  s.push_back(
-      screen("information_end", "Information list, last lines", kReady,
-             {down, down, down, ok, down, down, down, down, down, down, down, down, down, down, down, down}));
-  s.push_back(screen("information_circuit", "Information: heating circuit", kReady,
-                     {down, down, down, ok, down, down, down, ok}));
-  s.push_back(screen("information_invalid", "Information: a faulty sensor", kReady, {down, down, down, ok},
-                     {{"outdoor-sensor-fault", "on"}}));
-  s.push_back(screen("solar_energy", "Solar energy chart", kReady, {down, down, ok}));
-  s.push_back(
-      screen("solar_energy_day", "Solar energy chart, an older day", kReady, {down, down, ok, left, left}));
+  s.push_back(CLI_KeyScreen("information", "Information list", kCatalogueReadyMs, {down, down, down, ok}));
+  s.push_back(CLI_KeyScreen(
+      "information_end", "Information list, last lines", kCatalogueReadyMs,
+      {down, down, down, ok, down, down, down, down, down, down, down, down, down, down, down, down}));
+  s.push_back(CLI_KeyScreen("information_circuit", "Information: heating circuit", kCatalogueReadyMs,
+                            {down, down, down, ok, down, down, down, ok}));
+  s.push_back(CLI_KeyScreen("information_invalid", "Information: a faulty sensor", kCatalogueReadyMs,
+                            {down, down, down, ok}, {{"outdoor-sensor-fault", "on"}}));
+  s.push_back(CLI_KeyScreen("solar_energy", "Solar energy chart", kCatalogueReadyMs, {down, down, ok}));
+  s.push_back(CLI_KeyScreen("solar_energy_day", "Solar energy chart, an older day", kCatalogueReadyMs,
+                            {down, down, ok, left, left}));
   // Extended information of the main menu.
   const std::initializer_list<int> expert = {menu, down, down, ok};
-  s.push_back(screen("expert_info", "Extended information", kReady, expert));
-  s.push_back(screen("expert_general", "Extended information: general", kReady, {menu, down, down, ok, ok}));
-  s.push_back(screen("expert_general_end", "Extended information: general, last lines", kReady,
-                     {menu, down, down, ok,   ok,   down, down, down, down, down, down,
-                      down, down, down, down, down, down, down, down, down, down}));
-  s.push_back(screen(
-      "expert_extension", "Extended information: external extension", kReady,
+  s.push_back(CLI_KeyScreen("expert_info", "Extended information", kCatalogueReadyMs, expert));
+  s.push_back(CLI_KeyScreen("expert_general", "Extended information: general", kCatalogueReadyMs,
+                            {menu, down, down, ok, ok}));
+  s.push_back(CLI_KeyScreen("expert_general_end", "Extended information: general, last lines",
+                            kCatalogueReadyMs,
+                            {menu, down, down, ok,   ok,   down, down, down, down, down, down,
+                             down, down, down, down, down, down, down, down, down, down}));
+  s.push_back(CLI_KeyScreen(
+      "expert_extension", "Extended information: external extension", kCatalogueReadyMs,
       {menu, down, down, ok, ok, down, down, down, down, down, down, down, down, down, down, down, ok}));
-  s.push_back(screen("expert_circuit", "Extended information: heating circuit 2", kReady,
-                     {menu, down, down, ok, down, down, ok}));
-  s.push_back(screen("expert_circuit_end", "Extended information: heating circuit 2, last lines", kReady,
-                     {menu, down, down, ok,   down, down, ok,   down, down, down,
-                      down, down, down, down, down, down, down, down, down, down}));
-  s.push_back(screen("expert_program", "Extended information: operating program", kReady,
-                     {menu, down, down, ok, down, ok, ok}));
-  s.push_back(screen("expert_time_program", "Extended information: time program", kReady,
-                     {menu, down, down, ok, down, ok, down, down, ok}));
-  s.push_back(screen("expert_holiday", "Extended information: holiday program", kReady,
-                     {menu, down, down, ok,   down, down, ok,   down, down, down, down,
-                      down, down, down, down, down, down, down, down, down, ok}));
-  s.push_back(screen("expert_hot_water", "Extended information: hot water", kReady,
-                     {menu, down, down, ok, down, down, down, ok}));
-  s.push_back(screen("expert_hot_water_program", "Extended information: hot-water time program", kReady,
-                     {menu, down, down, ok, down, down, down, ok, ok}));
-  s.push_back(screen("expert_solar", "Extended information: solar", kReady,
-                     {menu, down, down, ok, down, down, down, down, ok}));
-  s.push_back(screen("expert_reset", "Extended information: reset data", kReady,
-                     {menu, down, down, ok, down, down, down, down, down, ok}));
-  s.push_back(screen("expert_reset_query", "Extended information: reset query", kReady,
-                     {menu, down, down, ok, down, down, down, down, down, ok, down, ok}));
-  s.push_back(screen("expert_reset_taken", "Extended information: reset taken over", kReady,
-                     {menu, down, down, ok, down, down, down, down, down, ok, down, ok, up, ok}));
-  s.push_back(screen("expert_reset_two_stage", "Extended information: reset data, two-stage burner", kReady,
-                     {menu, down, down, ok, down, down, down, down, down, ok}, {{"burner-stages", "2"}}));
+  s.push_back(CLI_KeyScreen("expert_circuit", "Extended information: heating circuit 2", kCatalogueReadyMs,
+                            {menu, down, down, ok, down, down, ok}));
+  s.push_back(CLI_KeyScreen("expert_circuit_end", "Extended information: heating circuit 2, last lines",
+                            kCatalogueReadyMs, {menu, down, down, ok,   down, down, ok,   down, down, down,
+                                                down, down, down, down, down, down, down, down, down, down}));
+  s.push_back(CLI_KeyScreen("expert_program", "Extended information: operating program", kCatalogueReadyMs,
+                            {menu, down, down, ok, down, ok, ok}));
+  s.push_back(CLI_KeyScreen("expert_time_program", "Extended information: time program", kCatalogueReadyMs,
+                            {menu, down, down, ok, down, ok, down, down, ok}));
+  s.push_back(CLI_KeyScreen("expert_holiday", "Extended information: holiday program", kCatalogueReadyMs,
+                            {menu, down, down, ok,   down, down, ok,   down, down, down, down,
+                             down, down, down, down, down, down, down, down, down, ok}));
+  s.push_back(CLI_KeyScreen("expert_hot_water", "Extended information: hot water", kCatalogueReadyMs,
+                            {menu, down, down, ok, down, down, down, ok}));
+  s.push_back(CLI_KeyScreen("expert_hot_water_program", "Extended information: hot-water time program",
+                            kCatalogueReadyMs, {menu, down, down, ok, down, down, down, ok, ok}));
+  s.push_back(CLI_KeyScreen("expert_solar", "Extended information: solar", kCatalogueReadyMs,
+                            {menu, down, down, ok, down, down, down, down, ok}));
+  s.push_back(CLI_KeyScreen("expert_reset", "Extended information: reset data", kCatalogueReadyMs,
+                            {menu, down, down, ok, down, down, down, down, down, ok}));
+  s.push_back(CLI_KeyScreen("expert_reset_query", "Extended information: reset query", kCatalogueReadyMs,
+                            {menu, down, down, ok, down, down, down, down, down, ok, down, ok}));
+  s.push_back(CLI_KeyScreen("expert_reset_taken", "Extended information: reset taken over", kCatalogueReadyMs,
+                            {menu, down, down, ok, down, down, down, down, down, ok, down, ok, up, ok}));
+  s.push_back(CLI_KeyScreen("expert_reset_two_stage", "Extended information: reset data, two-stage burner",
+                            kCatalogueReadyMs, {menu, down, down, ok, down, down, down, down, down, ok},
+                            {{"burner-stages", "2"}}));
   // Diagnosis, reached through the main menu in service mode.
   const auto diagnosis = [](std::initializer_list<int> more) {
     std::vector<int> keys{menu, down, down, down, down, ok};
@@ -100,16 +76,8 @@ void CLI_AddInformationScreens(std::vector<CatalogueScreen>& s) {
     return keys;
   };
   const auto add = [&](const char* name, const char* description, std::initializer_list<int> more,
-                       Conditions controller = {}) {
-    const std::vector<int> keys = diagnosis(more);
-    CatalogueScreen c = service(name, description, {}, std::move(controller));
-    uint64_t at = kServiceReady;
-    for (int k : keys) {
-      c.steps.push_back({at, k, 0, false});
-      at += kGap;
-    }
-    c.snapshotMs = at + 500;
-    s.push_back(c);
+                       CatalogueConditions controller = {}) {
+    s.push_back(CLI_InServiceMode(name, description, diagnosis(more), std::move(controller)));
   };
   add("diagnosis", "Diagnosis", {});
   add("diagnosis_general", "Diagnosis: general", {ok});
