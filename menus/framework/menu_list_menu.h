@@ -11,11 +11,11 @@
 
 struct ListMenuLine {
   TextId text;
-  StateHandler target;   // nullptr: OK does nothing
-  uint8_t help;          // help topic
-  bool (*visible)();     // nullptr: always shown
-  uint32_t okParameter;  // Init parameter of the target
-  void (*beforeOk)();    // runs before the transition, e.g. a circuit choice
+  StateHandler target = nullptr;  // nullptr: OK does nothing
+  uint8_t help = 0;               // help topic
+  bool (*visible)() = nullptr;    // nullptr: always shown
+  uint32_t okParameter = 3;       // Init parameter of the target (3: fresh)
+  void (*beforeOk)() = nullptr;   // runs before the transition, e.g. a circuit choice
 };
 
 // Position and hint of a list, kept over its exits.
@@ -31,14 +31,14 @@ struct ListMenuDef {
   ListLayout layout;
   void (*drawTitle)();
   // Draws a line; nullptr draws the line's text left-aligned.
-  MenuLineDrawFn drawLine;
-  ListMenuMemory* memory;
+  MenuLineDrawFn drawLine = nullptr;
+  ListMenuMemory* memory = nullptr;
   // Restore with parameter 4 only when both saved lines are still shown.
-  bool strictRestore;
+  bool strictRestore = false;
   // Shows or hides the lines again at every Init.
-  bool visibilityOnInit;
+  bool visibilityOnInit = false;
   // Init parameter of every target instead of the lines' own (0: the lines').
-  uint32_t okParameterForAll;
+  uint32_t okParameterForAll = 0;
 };
 
 // Entry: registers the lines, shows or hides them and sets the layout.

@@ -17,54 +17,24 @@ constexpr TextId kTitle = 227;
 bool codingLevel2Unlocked() { return MEN_Flags().codingLevel2 != 0; }
 
 const ListMenuLine kLines[] = {
-    {.text = 67,
-     .target = &BDM_DiagnoseMenue,
-     .help = 0,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 13,
-     .target = &BAT_AktorenTest,
-     .help = 0,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 61,
-     .target = &BCPM_Codierung_1_Menue,
-     .help = 0,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 62,
-     .target = &BCPM_Codierung_2_Menue,
-     .help = 0,
-     .visible = &codingLevel2Unlocked,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 94,
-     .target = &BFH_Wahlmenue,
-     .help = 0,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 229,
-     .target = &BIF_InbetriebnahmeMenue,
-     .help = 0,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 228,
-     .target = &BSVM_BeendenAbfrage,
-     .help = 0,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+    {.text = 67, .target = &BDM_DiagnoseMenue},
+    {.text = 13, .target = &BAT_AktorenTest},
+    {.text = 61, .target = &BCPM_Codierung_1_Menue},
+    {.text = 62, .target = &BCPM_Codierung_2_Menue, .visible = &codingLevel2Unlocked},
+    {.text = 94, .target = &BFH_Wahlmenue},
+    {.text = 229, .target = &BIF_InbetriebnahmeMenue},
+    {.text = 228, .target = &BSVM_BeendenAbfrage},
 };
 
 void drawTitle() { Menu_DrawTitle(kTitle); }
 
 ListMenuMemory Memory;
-const ListMenuDef kMenu{kLines, 7, {0, 239, 29, 24, 2, 4}, &drawTitle, nullptr, &Memory, false, true, 0};
+const ListMenuDef kMenu{.lines = kLines,
+                        .count = 7,
+                        .layout = {0, 239, 29, 24, 2, 4},
+                        .drawTitle = &drawTitle,
+                        .memory = &Memory,
+                        .visibilityOnInit = true};
 
 }  // namespace
 
