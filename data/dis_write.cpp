@@ -71,6 +71,12 @@ bool DIS_SendCommand(uint8_t code, const uint8_t* params, uint8_t count) {
 
 bool DIS_SendCommandValue(uint8_t code, uint8_t value) { return DIS_SendCommand(code, &value, 1); }
 
+bool DIS_SendServiceFunction(uint8_t function, uint8_t state) {
+  constexpr uint8_t kServiceFunctionCommand = 247;
+  const uint8_t params[5] = {function, state, 0, 0, 0};
+  return DIS_SendCommand(kServiceFunctionCommand, params, sizeof params);
+}
+
 bool DIS_SendClock(uint8_t code, uint32_t seconds) {
   if (code != kTimeCommand && code != kDateCommand) return false;
   const uint8_t bytes[4] = {static_cast<uint8_t>(seconds), static_cast<uint8_t>(seconds >> 8),

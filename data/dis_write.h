@@ -17,6 +17,10 @@ uint8_t DIS_CommandJob(uint8_t code, uint8_t firstParam);
 // the current circuit. False for an unknown code or a full queue.
 bool DIS_SendCommand(uint8_t code, const uint8_t* params, uint8_t count);
 bool DIS_SendCommandValue(uint8_t code, uint8_t value);
+// Command 247: service function `function` (1 flue gas check, 4
+// commissioning, 13 filling, 14 venting, ...) switched to `state` (0xFF on,
+// 0 off); bytes 6..8 are 0.
+bool DIS_SendServiceFunction(uint8_t function, uint8_t state);
 // Commands 212 (time) and 213 (date): the unit's clock is set at once and
 // job 15 is asked for afterwards.
 bool DIS_SendClock(uint8_t code, uint32_t seconds);

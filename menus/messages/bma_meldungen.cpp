@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint8_t kServiceFunctionCommand = 247;
 constexpr uint8_t kFunctionFilling = 13;
 constexpr uint8_t kFunctionVenting = 14;
 constexpr uint32_t kNoHelp = 0;
@@ -90,8 +89,7 @@ uint8_t RecheckPending;
 void chooseAgain(Hsm* me) { HSM_Tran(me, &BMM_Menuemonitor, &BGA_Grundanzeige, kInitFresh); }
 
 void endServiceFunction(Hsm* me, uint8_t function, DatField flag) {
-  const uint8_t params[5] = {function, 0, 0, 0, 0};
-  DIS_SendCommand(kServiceFunctionCommand, params, sizeof params);
+  DIS_SendServiceFunction(function, 0);
   DAT_Set(flag, 0);
   chooseAgain(me);
 }

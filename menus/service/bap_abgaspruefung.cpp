@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr uint8_t kServiceFunctionCommand = 247;
 constexpr uint8_t kFunctionFlueGasCheck = 1;
 constexpr uint8_t kFunctionOn = 0xFF;
 constexpr uint8_t kFunctionOff = 0;
@@ -34,10 +33,7 @@ constexpr int kFlameY = 104;
 
 bool AnswerOn;
 
-void sendFunction(uint8_t state) {
-  const uint8_t params[5] = {kFunctionFlueGasCheck, state, 0, 0, 0};
-  DIS_SendCommand(kServiceFunctionCommand, params, sizeof params);
-}
+void sendFunction(uint8_t state) { DIS_SendServiceFunction(kFunctionFlueGasCheck, state); }
 
 void toBasicDisplay(Hsm* me, uint32_t par) { HSM_Tran(me, &BKE_Kontrasteinstellung, &BGA_Grundanzeige, par); }
 

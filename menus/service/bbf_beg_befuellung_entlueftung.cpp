@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr uint8_t kServiceFunctionCommand = 247;
 constexpr uint8_t kFunctionOn = 0xFF;
 constexpr uint8_t kFunctionOff = 0;
 constexpr uint8_t kStateBlockJob = 15;
@@ -82,10 +81,7 @@ constexpr FunctionQuery kVentingQuery{.drawTitle = &drawServiceFunctionsTitle,
 
 void readStateBlock() { DIS_Request(kStateBlockJob); }
 
-void sendFunction(const WaterFunction& f, uint8_t state) {
-  const uint8_t params[5] = {f.function, state, 0, 0, 0};
-  DIS_SendCommand(kServiceFunctionCommand, params, sizeof params);
-}
+void sendFunction(const WaterFunction& f, uint8_t state) { DIS_SendServiceFunction(f.function, state); }
 
 void start(Hsm* me, const WaterFunction& f) {
   sendFunction(f, kFunctionOn);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint8_t kServiceFunctionCommand = 247;
 constexpr uint8_t kFunctionCommissioning = 4;
 constexpr uint8_t kFunctionOff = 0;
 
@@ -61,8 +60,7 @@ void openDialog(Hsm* me, Step step) {
 void toBasicDisplay(Hsm* me) { HSM_Tran(me, &BMM_Menuemonitor, &BGA_Grundanzeige, kInitFresh); }
 
 void finish(Hsm* me) {
-  const uint8_t params[5] = {kFunctionCommissioning, kFunctionOff, 0, 0, 0};
-  DIS_SendCommand(kServiceFunctionCommand, params, sizeof params);
+  DIS_SendServiceFunction(kFunctionCommissioning, kFunctionOff);
   DAT_Set(df::CommissioningPending, 0);
   toBasicDisplay(me);
 }
