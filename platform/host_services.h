@@ -94,6 +94,9 @@ class HostServices {
   virtual PanelMemory* panel() = 0;
   // Called by the display driver after every refresh of the panel memory.
   virtual void panelRefreshed() {}
+  // False when nothing on the host looks at the panel (a fuzzing run): the
+  // driver then leaves the panel memory as it is.
+  virtual bool panelWatched() const { return true; }
 
   // Error output of the graphics layer (allocator and UTF-8 faults).
   virtual void reportError(const char* message);

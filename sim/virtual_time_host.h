@@ -35,6 +35,9 @@ class VirtualTimeHost : public HostServices {
   void schedule(uint64_t timeMs, std::function<void()> action);
   uint64_t now() const { return nowMs_; }
   void requestStop() { stop_ = true; }
+  // A run whose panel nobody reads (no screenshots, texts or listener
+  // pictures) can spare the driver the copying.
+  void setPanelWatched(bool watched) { panelWatched_ = watched; }
 
   // What a user or test station does to the unit.
   void setHardkey(uint8_t hardkey, bool pressed);
@@ -66,6 +69,7 @@ class VirtualTimeHost : public HostServices {
   void panelRefreshed() override {
     if (listener_ != nullptr) listener_->onPanelRefreshed(nowMs_);
   }
+  bool panelWatched() const override { return panelWatched_; }
 
  private:
   void advanceTo(uint64_t targetMs);
@@ -82,6 +86,7 @@ class VirtualTimeHost : public HostServices {
   int64_t startLocalSeconds_;
   uint64_t nowMs_ = 0;
   bool stop_ = false;
+  bool panelWatched_ = true;
 
   TickCallback tickCallback_ = nullptr;
   uint64_t nextDue_[kTickSourceCount] = {};

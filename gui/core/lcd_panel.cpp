@@ -46,6 +46,7 @@ void copyToPanel(PanelMemory& panel, const GUI_Rect* areas, int count) {
 }  // namespace
 
 void LCD_RefreshAreas(const GUI_Rect* areas, int count) {
+  if (!HOST().panelWatched()) return;
   PanelMemory* panel = HOST().panel();
   copyToPanel(*panel, areas, count);
   panel->modificationCount.fetch_add(1);

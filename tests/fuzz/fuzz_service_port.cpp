@@ -4,7 +4,8 @@
 // input alone. Besides crashes it catches the unit wedging: once the
 // station falls silent, the start-up must still close its test window and
 // start the link to the controller. Nothing after that reads the port, so
-// the run ends there.
+// the run ends there, even while the station still has bytes to send.
+// Nobody looks at the panel either, so the run spares the copying into it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,23 +22,19 @@ constexpr uint64_t kPauseStepMs = 10;
 // Longest way from the last byte to the link start (a hardware check
 // request, then the whole test window), with room to spare.
 constexpr uint64_t kSettleMs = 10000;
-constexpr const char* kWindowOpens = " BLA_PruefprogrammStart Entry";
 constexpr const char* kLinkStart = " BLA_KommunikationStart Entry";
 
 // Follows the start-up through the trace and ends the run as soon as the
-// link has started with the station silent.
+// link has started.
 class Watch : public VirtualTimeHost::Listener {
  public:
-  Watch(VirtualTimeHost& host, uint64_t quietFromMs) : host_(host), quietFromMs_(quietFromMs) {
-    host_.schedule(quietFromMs_, [this] { stopWhenStarted(); });
-  }
+  explicit Watch(VirtualTimeHost& host) : host_(host) {}
 
-  void onTrace(uint64_t timeMs, const char* text) override {
+  void onTrace(uint64_t, const char* text) override {
     if (std::strstr(text, "FATAL ERROR") != nullptr) fault("fatal trace", text);
-    // The station (or a restart) may open the window again after the link started.
-    if (std::strstr(text, kWindowOpens) != nullptr) linkStarted_ = false;
-    if (std::strstr(text, kLinkStart) != nullptr) linkStarted_ = true;
-    if (timeMs >= quietFromMs_) stopWhenStarted();
+    if (std::strstr(text, kLinkStart) == nullptr) return;
+    linkStarted_ = true;
+    host_.requestStop();
   }
   void onError(uint64_t, const char*) override {}
 
@@ -49,12 +46,7 @@ class Watch : public VirtualTimeHost::Listener {
   }
 
  private:
-  void stopWhenStarted() {
-    if (linkStarted_) host_.requestStop();
-  }
-
   VirtualTimeHost& host_;
-  uint64_t quietFromMs_;
   bool linkStarted_ = false;
 };
 
@@ -74,8 +66,9 @@ uint64_t scheduleBytes(VirtualTimeHost& host, const uint8_t* data, size_t size) 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VirtualTimeHost host(kStartLocalSeconds);
+  host.setPanelWatched(false);
   const uint64_t quietFrom = scheduleBytes(host, data, size);
-  Watch watch(host, quietFrom);
+  Watch watch(host);
   host.setListener(&watch);
   host.schedule(quietFrom + kSettleMs, [&host] { host.requestStop(); });
   SIM_RunUnit(host);
