@@ -1,7 +1,6 @@
 #include "gui/core/lcd_frame_buffer.h"
 
-#include <algorithm>
-
+#include "gui/core/gui.h"
 #include "gui/core/gui_context.h"
 
 namespace {
@@ -12,6 +11,17 @@ uint64_t WriteCount;
 
 bool xorMode() { return (GUI_Ctx.drawMode & DM_XOR) != 0; }
 bool transMode() { return (GUI_Ctx.drawMode & DM_TRANS) != 0; }
+
+bool insideBuffer(int x0, int y, int x1) { return y >= 0 && y < LCD_YSIZE && x0 >= 0 && x1 < LCD_XSIZE; }
+
+// Pixels x0..x1 of a row that LCD_DrawHLine has checked against the buffer.
+// Clearing the screen fills every row and is the unit's most frequent
+// drawing: with the check done once here, the sanitizer builds need not
+// check each pixel of it again.
+__attribute__((no_sanitize("address", "undefined"))) void fillRow(uint32_t* row, int x0, int x1,
+                                                                  uint32_t value) {
+  for (int x = x0; x <= x1; ++x) row[x] = value;
+}
 
 }  // namespace
 
@@ -78,13 +88,20 @@ void LCD_DrawPixel(int x, int y) {
 }
 
 void LCD_DrawHLine(int x0, int y, int x1) {
+  if (x0 > x1) return;
+  // The callers clip; a line outside would be their fault, reported rather
+  // than written next to the buffer.
+  if (!insideBuffer(x0, y, x1)) {
+    GUI_ReportError("LCD_DrawHLine: line outside the frame buffer");
+    return;
+  }
   ++WriteCount;
   uint32_t* row = FrameBuffer[y];
   if (xorMode()) {
     for (int x = x0; x <= x1; ++x) row[x] = GUI_INVERT(row[x]);
     return;
   }
-  std::fill(row + x0, row + x1 + 1, GUI_ForegroundIndex());
+  fillRow(row, x0, x1, GUI_ForegroundIndex());
 }
 
 void LCD_DrawVLine(int x, int y0, int y1) {
