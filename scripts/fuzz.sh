@@ -6,6 +6,11 @@
 # build/fuzz/runs/TARGET/corpus, where the inputs found stay for the next
 # run; the latest run's findings land in build/fuzz/runs/TARGET/findings.
 # Exits non-zero when a target found something.
+#
+# The runs keep no allocation stacks: recording them took a third of the
+# time of the targets that parse with yaml-cpp. A finding's report then
+# lacks where the memory was allocated; run the target on the finding with
+# ASAN_OPTIONS=malloc_context_size=30 to see it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,6 +40,7 @@ cmake --build --preset fuzz -j "$(nproc)"
 # The value of a libFuzzer final statistic from a log.
 stat() { sed -n "s/^stat::$1: *//p" "$2" | tail -n 1; }
 
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 found=()
 printf '\n%-22s %12s %9s %8s  %s\n' target executions exec/s corpus result
 for target in "${targets[@]}"; do
