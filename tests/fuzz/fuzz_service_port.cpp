@@ -1,5 +1,5 @@
 // Fuzz target for the service port: the input is what a test station sends,
-// as pairs (pause in 10 ms steps, byte), from the unit's power-on on. Every
+// as pairs (pause, byte) from the unit's power-on on (service_port_station.h). Every
 // input boots the unit afresh in virtual time, so a run depends on its
 // input alone. Besides crashes it catches the unit wedging: once the
 // station falls silent, the start-up must still close its test window and
@@ -14,11 +14,11 @@
 
 #include "sim/unit.h"
 #include "sim/virtual_time_host.h"
+#include "tests/fuzz/service_port_station.h"
 
 namespace {
 
 constexpr int64_t kStartLocalSeconds = 1796889600;  // 2026-12-10 08:00
-constexpr uint64_t kPauseStepMs = 10;
 // Longest way from the last byte to the link start (a hardware check
 // request, then the whole test window), with room to spare.
 constexpr uint64_t kSettleMs = 10000;
@@ -54,7 +54,7 @@ class Watch : public VirtualTimeHost::Listener {
 uint64_t scheduleBytes(VirtualTimeHost& host, const uint8_t* data, size_t size) {
   uint64_t at = 0;
   for (size_t i = 0; i + 1 < size; i += 2) {
-    at += data[i] * kPauseStepMs;
+    at += SPS_PauseMs(data[i]);
     const uint8_t byte = data[i + 1];
     host.schedule(at, [&host, byte] { host.receiveSerial(0, &byte, 1); });
     at += VirtualTimeHost::kSerialByteTimeMs;
