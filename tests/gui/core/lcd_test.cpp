@@ -39,6 +39,35 @@ TEST_F(LcdTest, RefreshAreaCopiesOnlyItsRectangleAndStaysInsideThePanel) {
   EXPECT_EQ(panelPixel(239, 159), 1);
 }
 
+TEST_F(LcdTest, RefreshLeavesThePanelAloneWhenNobodyWatchesIt) {
+  host.setPanelWatched(false);
+  LCD_FillFrameBuffer(1);
+  const uint32_t before = host.panel()->modificationCount;
+  LCD_Refresh();
+  EXPECT_EQ(panelPixel(0, 0), 0);
+  EXPECT_EQ(host.panel()->modificationCount, before);
+  EXPECT_EQ(host.refreshes, 0);
+}
+
+TEST_F(LcdTest, HorizontalLinesOutsideTheBufferAreReportedAndNotWritten) {
+  const struct {
+    int x0, y, x1;
+  } outside[] = {{.x0 = 0, .y = 160, .x1 = 239},
+                 {.x0 = 0, .y = -1, .x1 = 239},
+                 {.x0 = -1, .y = 0, .x1 = 10},
+                 {.x0 = 230, .y = 159, .x1 = 240}};
+  LCD_FillFrameBuffer(0);
+  const uint64_t writes = LCD_FrameBufferWrites();
+  for (const auto& line : outside) LCD_DrawHLine(line.x0, line.y, line.x1);
+  EXPECT_EQ(host.errors.size(), std::size(outside));
+  EXPECT_EQ(LCD_FrameBufferWrites(), writes);
+  EXPECT_EQ(litCount(0, 0, 239, 159), 0);
+  LCD_DrawHLine(5, 3, 4);  // empty, not a fault
+  LCD_DrawHLine(0, 159, 239);
+  EXPECT_EQ(host.errors.size(), std::size(outside));
+  EXPECT_EQ(litCount(0, 159, 239, 159), 240);
+}
+
 TEST_F(LcdTest, ContrastClampsWrapsAndSetsTheLightShade) {
   LCD_SetContrast(150);
   EXPECT_EQ(LCD_GetContrast(), 99);
