@@ -22,6 +22,11 @@ constexpr int64_t kStartLocalSeconds = 1796889600;  // 2026-12-10 08:00
 // Longest way from the last byte to the link start (a hardware check
 // request, then the whole test window), with room to spare.
 constexpr uint64_t kSettleMs = 10000;
+// A station's bytes count for the first 20 s: time for the test window, a
+// check session with several byte time-outs and the restarts they cause.
+// Later on the same states only come round again, and the virtual time
+// they took was most of a run's.
+constexpr uint64_t kStationLimitMs = 20000;
 constexpr const char* kLinkStart = " BLA_KommunikationStart Entry";
 
 // Follows the start-up through the trace and ends the run as soon as the
@@ -54,6 +59,7 @@ class Watch : public VirtualTimeHost::Listener {
 uint64_t scheduleBytes(VirtualTimeHost& host, const uint8_t* data, size_t size) {
   uint64_t at = 0;
   for (size_t i = 0; i + 1 < size; i += 2) {
+    if (at + SPS_PauseMs(data[i]) > kStationLimitMs) break;
     at += SPS_PauseMs(data[i]);
     const uint8_t byte = data[i + 1];
     host.schedule(at, [&host, byte] { host.receiveSerial(0, &byte, 1); });
