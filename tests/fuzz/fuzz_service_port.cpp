@@ -1,11 +1,12 @@
-// Fuzz target for the service port: the input is what a test station sends,
-// as pairs (pause, byte) from the unit's power-on on (service_port_station.h). Every
-// input boots the unit afresh in virtual time, so a run depends on its
-// input alone. Besides crashes it catches the unit wedging: once the
-// station falls silent, the start-up must still close its test window and
-// start the link to the controller. Nothing after that reads the port, so
-// the run ends there, even while the station still has bytes to send.
-// Nobody looks at the panel either, so the run spares the copying into it.
+// Fuzz target for the service port: the input is what a test station sends
+// from the unit's power-on on, as pairs (pause, byte) described in
+// service_port_station.h. Every input boots the unit afresh in virtual
+// time, so a run depends on its input alone. Besides crashes it catches
+// the unit wedging: once the station falls silent, the start-up must still
+// close its test window and start the link to the controller. Nothing
+// after that reads the port, so the run ends there, even while the station
+// still has bytes to send. Nobody looks at the panel either, so the run
+// spares the copying into it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
