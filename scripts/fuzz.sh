@@ -7,7 +7,7 @@
 # run; the latest run's findings land in build/fuzz/runs/TARGET/findings.
 # Exits non-zero when a target found something.
 #
-# The runs keep no allocation stacks: recording them took a third of the
+# The runs keep no allocation stacks: recording them took more than half the
 # time of the targets that parse with yaml-cpp. A finding's report then
 # lacks where the memory was allocated; run the target on the finding with
 # ASAN_OPTIONS=malloc_context_size=30 to see it.
