@@ -1,6 +1,8 @@
 // The commissioning menu ("Servicefunktionen") of the service menu: the
 // network's participant check and service pin, the maintenance reset,
 // filling, venting and the burner's maximum heat output and blower speed.
+#include <iterator>
+
 #include "data/service_fields.h"
 #include "menus/framework/menu_list_menu.h"
 #include "menus/framework/menu_screen.h"
@@ -36,7 +38,7 @@ void drawTitle() { Menu_DrawTitle(kTitle); }
 
 ListMenuMemory Memory;
 const ListMenuDef kMenu{.lines = kLines,
-                        .count = 7,
+                        .count = static_cast<uint8_t>(std::size(kLines)),
                         .layout = {0, 239, 29, 24, 2, 4},
                         .drawTitle = &drawTitle,
                         .memory = &Memory,

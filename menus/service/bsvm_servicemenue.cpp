@@ -1,5 +1,7 @@
 // The service menu that service mode opens: diagnosis, actuator test, the
 // coding levels, the fault history and the service functions.
+#include <iterator>
+
 #include "gui/core/lcd.h"
 #include "menus/coding/coding_states.h"
 #include "menus/framework/menu_list_menu.h"
@@ -30,7 +32,7 @@ void drawTitle() { Menu_DrawTitle(kTitle); }
 
 ListMenuMemory Memory;
 const ListMenuDef kMenu{.lines = kLines,
-                        .count = 7,
+                        .count = static_cast<uint8_t>(std::size(kLines)),
                         .layout = {0, 239, 29, 24, 2, 4},
                         .drawTitle = &drawTitle,
                         .memory = &Memory,
