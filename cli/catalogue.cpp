@@ -12,6 +12,7 @@
 #include "kernel/active_object.h"
 #include "kernel/app.h"
 #include "sim/controller/sim_controller.h"
+#include "sim/duration.h"
 #include "sim/panel_image.h"
 #include "sim/start_language.h"
 #include "sim/unit.h"
@@ -132,7 +133,7 @@ int CLI_WriteCatalogue(const std::string& directory, std::optional<int> language
   for (const auto& l : langpack::kLanguages)
     if (!language || *language == l.index) languages.push_back(&l);
 
-  const int64_t start = *CLI_ParseClock("2026-12-10T08:00");
+  const int64_t start = *SIM_ParseLocalClock("2026-12-10T08:00");
   const auto wallStart = Clock::now();
   double worstRedraw = 0;
   std::string worstScreen;

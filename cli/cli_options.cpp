@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 
-#include "kernel/calendar.h"
 #include "sim/duration.h"
 
 namespace {
@@ -15,30 +15,16 @@ std::string checkDuration(const std::string& text) {
 }
 }  // namespace
 
-std::optional<int64_t> CLI_ParseClock(const std::string& text) {
-  unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  int consumed = 0;
-  const int fields = std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u%n:%2u%n", &year, &month, &day, &hour,
-                                 &minute, &consumed, &second, &consumed);
-  if (fields < 5 || static_cast<size_t>(consumed) != text.size()) return std::nullopt;
-  if (year < 1970 || year > 2099 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 ||
-      second > 59)
-    return std::nullopt;
-  DateTime date{
-      static_cast<uint16_t>(year), static_cast<uint8_t>(month), static_cast<uint8_t>(day), 0, 0, 0, 0};
-  DateTime check{};
-  CAL_DaysToDate(CAL_DateToDays(&date), &check);
-  if (check.day != day || check.month != month) return std::nullopt;  // 31 April and the like
-  return int64_t{CAL_DateToDays(&date)} * 86400 + hour * 3600 + minute * 60 + second;
-}
-
 std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   CLI::App app{"kalvero-cli: runs the Kalvero 200 KM3D operating unit headless, in virtual time by default."};
   app.set_version_flag("--version", "kalvero-cli 0.1.0");
   std::string runFor, clock = kDefaultClock;
   int language = -1;
-  app.add_option("-s,--scenario", options->scenarioFile, "Scenario file (YAML) to run")
-      ->check(CLI::ExistingFile);
+  app.add_option("-s,--scenario", options->scenarioPaths,
+                 "Scenario files (YAML) to run, or folders to run every *.yaml below (a suite)")
+      ->check(CLI::ExistingPath);
+  app.add_option("-j,--jobs", options->jobs, "Scenarios of a suite run at once (default: one per core)")
+      ->check(CLI::Range(1u, 256u));
   app.add_option("--run-for", runFor,
                  "Run for this long (e.g. 24h); with a scenario: the longest the run may take")
       ->check(checkDuration);
@@ -46,7 +32,8 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                  "Write every trace line with its time stamp to FILE ('-': stdout)");
   app.add_option("--clock", clock,
                  "Local time at start, e.g. 2026-12-10T08:00 (default: " + std::string(kDefaultClock) + ")");
-  app.add_option("--junit", options->junitFile, "Write the scenario's result as JUnit XML to FILE");
+  app.add_option("--junit", options->junitFile,
+                 "Write the scenarios' results as JUnit XML to FILE (a test case per scenario)");
   app.add_flag("--realtime", options->realtime,
                "Run on the real-time driver (until interrupted or --run-for)");
   app.add_option("--service-port", options->servicePort,
@@ -78,7 +65,7 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   }
   if (!runFor.empty()) options->runForMs = SIM_ParseDurationMs(runFor);
   if (!soak.empty()) options->soakMs = SIM_ParseDurationMs(soak);
-  const auto start = CLI_ParseClock(clock);
+  const auto start = SIM_ParseLocalClock(clock);
   if (!start) {
     std::fprintf(stderr, "kalvero-cli: bad --clock '%s' (use YYYY-MM-DDTHH:MM[:SS], 1970..2099)\n",
                  clock.c_str());
@@ -86,20 +73,32 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   }
   options->startLocalSeconds = *start;
   if (language >= 0) options->language = language;
-  if (!options->realtime && options->scenarioFile.empty() && !options->runForMs &&
+  if (!options->realtime && options->scenarioPaths.empty() && !options->runForMs &&
       options->catalogueDirectory.empty() && !options->soakMs) {
     std::fprintf(stderr,
                  "kalvero-cli: nothing to do: give --scenario FILE or --run-for DURATION (see --help)\n");
     return 2;
   }
-  if (options->soakMs && (options->realtime || !options->scenarioFile.empty())) {
+  if (options->soakMs && (options->realtime || !options->scenarioPaths.empty())) {
     std::fprintf(stderr,
                  "kalvero-cli: --soak runs on its own in virtual time; drop --scenario and --realtime\n");
     return 2;
   }
-  if (options->realtime && !options->scenarioFile.empty()) {
+  if (options->realtime && !options->scenarioPaths.empty()) {
     std::fprintf(stderr, "kalvero-cli: scenarios run in virtual time only; drop --realtime\n");
     return 2;
   }
+  if (CLI_IsSuite(*options) &&
+      (!options->traceFile.empty() || !options->screenshotFile.empty() || options->dumpScreen)) {
+    std::fprintf(stderr,
+                 "kalvero-cli: --trace, --screenshot and --dump-screen take a single scenario file, not a "
+                 "suite\n");
+    return 2;
+  }
   return std::nullopt;
+}
+
+bool CLI_IsSuite(const CliOptions& options) {
+  return options.scenarioPaths.size() > 1 ||
+         (options.scenarioPaths.size() == 1 && std::filesystem::is_directory(options.scenarioPaths[0]));
 }

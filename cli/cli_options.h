@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CliOptions {
-  std::string scenarioFile;
+  // Scenario files and folders (searched for *.yaml); more than one, or a
+  // folder, run as a suite.
+  std::vector<std::string> scenarioPaths;
+  unsigned jobs = 0;  // scenarios run at once in a suite (0: one per core)
   std::optional<uint64_t> runForMs;
   std::string traceFile;
   int64_t startLocalSeconds = 0;
@@ -25,8 +29,9 @@ struct CliOptions {
   uint32_t seed = 1;
 };
 
+// True when the scenarios run as a suite (several, or a folder).
+bool CLI_IsSuite(const CliOptions& options);
+
 // Parses the command line. Returns an exit code to leave with at once
 // (0 after --help, 2 on a usage error), or nothing to go on.
 std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options);
-// "2026-12-10T08:00" or "2026-12-10T08:00:30" as local seconds since 1970.
-std::optional<int64_t> CLI_ParseClock(const std::string& text);

@@ -2,19 +2,16 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "cli/coverage_output.h"
+#include "cli/scenario_execution.h"
 #include "cli/screen_outputs.h"
+#include "cli/suite_run.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/duration.h"
 #include "sim/junit_report.h"
-#include "sim/panel_checks.h"
-#include "sim/panel_image.h"
 #include "sim/scenario.h"
-#include "sim/scenario_runner.h"
-#include "sim/screen_text.h"
 #include "sim/state_coverage.h"
 #include "sim/trace_log.h"
 #include "sim/unit.h"
@@ -45,58 +42,77 @@ bool openTrace(const CliOptions& options, RunOutput* output) {
   return false;
 }
 
-}  // namespace
+// The trace, screen and coverage outputs at the end of a run; 0 or 2.
+int finishOutputs(const CliOptions& options, RunOutput* output, const PanelMemory& panel) {
+  output->traceLog.close();
+  int result = CLI_FinishScreenOutputs(options, panel);
+  if (!CLI_WriteCoverage(options, &output->coverage)) result = 2;
+  return result;
+}
 
-int CLI_RunVirtual(const CliOptions& options) {
-  Scenario scenario;
-  std::string error;
-  if (!options.scenarioFile.empty() && !SIM_LoadScenario(options.scenarioFile, &scenario, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 2;
-  }
+// --run-for without a scenario: the unit on its own.
+int runUnattended(const CliOptions& options) {
   RunOutput output;
   if (!openTrace(options, &output)) return 2;
-
   VirtualTimeHost host(options.startLocalSeconds);
-  const std::string goldenDirectory = std::filesystem::path(options.scenarioFile).parent_path().string();
-  PanelChecks screen(*host.panel(), options.zoom, goldenDirectory);
   std::unique_ptr<simctl::SimController> controller;
   if (options.controller) {
     controller = std::make_unique<simctl::SimController>();
     controller->attachTo(host);
   }
-  std::unique_ptr<ScenarioRunner> runner;
-  if (!options.scenarioFile.empty()) {
-    runner = std::make_unique<ScenarioRunner>(host, scenario, &screen);
-    runner->setForward(&output);
-    runner->setController(controller.get());
-    host.setListener(runner.get());
-    runner->begin();
-  } else {
-    host.setListener(&output);
-  }
-  if (options.runForMs) host.schedule(*options.runForMs, [&host] { host.requestStop(); });
-
+  host.setListener(&output);
+  host.schedule(*options.runForMs, [&host] { host.requestStop(); });
   const auto wallStart = std::chrono::steady_clock::now();
   SIM_RunUnit(host);
   const double wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  output.traceLog.close();
-  int screenResult = CLI_FinishScreenOutputs(options, *host.panel());
-  if (!CLI_WriteCoverage(options, &output.coverage)) screenResult = 2;
+  const int result = finishOutputs(options, &output, *host.panel());
+  std::printf("Ran %s of virtual time in %.3f s.\n", SIM_FormatTimeMs(host.now()).c_str(), wallSeconds);
+  return result;
+}
 
-  if (!runner) {
-    std::printf("Ran %s of virtual time in %.3f s.\n", SIM_FormatTimeMs(host.now()).c_str(), wallSeconds);
-    return screenResult;
+int runOneScenario(const CliOptions& options, const std::string& file) {
+  Scenario scenario;
+  std::string error;
+  if (!SIM_LoadScenario(file, &scenario, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
   }
-  runner->abandon("the run ended (--run-for) before the scenario did");
-  if (!options.junitFile.empty() && !SIM_WriteJUnit(options.junitFile, scenario, runner->outcomes(), &error))
-    std::fprintf(stderr, "kalvero-cli: cannot write the JUnit report: %s\n", error.c_str());
-  if (!runner->passed()) {
-    std::printf("FAILED %s\n%s\n", scenario.name.c_str(), runner->failureMessage().c_str());
+  if (!scenario.skipReason.empty()) {
+    std::printf("SKIPPED %s: %s\n", scenario.name.c_str(), scenario.skipReason.c_str());
+    return 0;
+  }
+  RunOutput output;
+  if (!openTrace(options, &output)) return 2;
+  int outputs = 0;
+  const ScenarioExecution run = CLI_ExecuteScenario(
+      scenario, CLI_ScenarioSettings(options, scenario.options), &output,
+      [&](VirtualTimeHost& host) { outputs = finishOutputs(options, &output, *host.panel()); });
+  if (!options.junitFile.empty()) {
+    ScenarioReport report{
+        .status = run.passed ? ScenarioReport::Status::Passed : ScenarioReport::Status::Failed,
+        .name = scenario.name,
+        .classname = file,
+        .message = run.failure,
+        .wallSeconds = run.wallSeconds,
+        .virtualMs = run.virtualMs,
+        .steps = SIM_StepLog(scenario, run.outcomes)};
+    if (!SIM_WriteJUnit(options.junitFile, "kalvero-cli", {report}, run.wallSeconds, &error))
+      std::fprintf(stderr, "kalvero-cli: cannot write the JUnit report: %s\n", error.c_str());
+  }
+  if (!run.passed) {
+    std::printf("FAILED %s\n%s\n", scenario.name.c_str(), run.failure.c_str());
     return 1;
   }
   std::printf("PASSED %s: %zu steps, %s of virtual time in %.3f s.\n", scenario.name.c_str(),
-              scenario.steps.size(), SIM_FormatTimeMs(host.now()).c_str(), wallSeconds);
-  return screenResult;
+              scenario.steps.size(), SIM_FormatTimeMs(run.virtualMs).c_str(), run.wallSeconds);
+  return outputs;
+}
+
+}  // namespace
+
+int CLI_RunVirtual(const CliOptions& options) {
+  if (CLI_IsSuite(options)) return CLI_RunSuite(options);
+  if (options.scenarioPaths.empty()) return runUnattended(options);
+  return runOneScenario(options, options.scenarioPaths.front());
 }

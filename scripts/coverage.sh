@@ -18,15 +18,14 @@ rm -rf "$out"
 mkdir -p "$out"
 report=$out/scenarios.json
 
-# The same options the test suite runs each folder with.
+# The same options the test suite runs each folder with, each folder as a
+# suite of its own (in parallel, one unit per scenario).
 run() {
-  local file=$1
-  shift
-  "$cli" --scenario "$file" --coverage "$report" "$@" >"$out/last-run.txt" 2>&1 ||
-    echo "coverage.sh: $file did not pass (see the test suite)" >&2
+  "$cli" --coverage "$report" "$@" >"$out/last-run.txt" 2>&1 ||
+    echo "coverage.sh: not every scenario of $* passed (see the test suite)" >&2
 }
-for file in scenarios/*.yaml; do run "$file"; done
-for file in tests/cli/scenarios/*.yaml tests/menus/scenarios/*.yaml; do run "$file" --lang 0; done
-for file in tests/menus/scenarios/*/*.yaml; do run "$file" --lang 0 --controller; done
+run --scenario scenarios
+run --scenario tests/cli/scenarios tests/menus/scenarios/*.yaml --lang 0
+run --scenario tests/menus/scenarios/*/ --lang 0 --controller
 
 grep '^Coverage:' "$out/last-run.txt" | sed 's/^Coverage:/Scenario suite coverage:/'

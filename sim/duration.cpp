@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "kernel/calendar.h"
+
 namespace {
 struct Unit {
   const char* name;
@@ -28,6 +30,23 @@ std::optional<uint64_t> SIM_ParseDurationMs(const std::string& text) {
     return value * u.ms;
   }
   return std::nullopt;
+}
+
+std::optional<int64_t> SIM_ParseLocalClock(const std::string& text) {
+  unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  int consumed = 0;
+  const int fields = std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u%n:%2u%n", &year, &month, &day, &hour,
+                                 &minute, &consumed, &second, &consumed);
+  if (fields < 5 || static_cast<size_t>(consumed) != text.size()) return std::nullopt;
+  if (year < 1970 || year > 2099 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 ||
+      second > 59)
+    return std::nullopt;
+  DateTime date{
+      static_cast<uint16_t>(year), static_cast<uint8_t>(month), static_cast<uint8_t>(day), 0, 0, 0, 0};
+  DateTime check{};
+  CAL_DaysToDate(CAL_DateToDays(&date), &check);
+  if (check.day != day || check.month != month) return std::nullopt;  // 31 April and the like
+  return int64_t{CAL_DateToDays(&date)} * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 std::string SIM_FormatTimeMs(uint64_t ms) {

@@ -130,7 +130,7 @@ class RealTimeHost : public HostServices {
   std::atomic<bool> paused_{false};
   mutable std::mutex controlMutex_;
   std::condition_variable controlChanged_;
-  bool serialWake_ = false;  // under controlMutex_
+  bool serialWake_ = false;                           // under controlMutex_
   std::chrono::steady_clock::time_point resumeAt_{};  // application thread only
 
   std::mutex traceMutex_;

@@ -345,6 +345,33 @@ void readStep(const std::string& keyword, const YAML::Node& value, ScenarioStep*
   }
 }
 
+// `options: {controller: true, lang: 0, clock: 2026-12-10T08:00}`
+ScenarioOptions readOptions(const YAML::Node& value) {
+  if (!value.IsMap()) throw ParseError(value, "options takes a map such as {controller: true, lang: 0}");
+  rejectUnknownFields(value, {"controller", "lang", "clock"}, "options");
+  ScenarioOptions options;
+  if (const YAML::Node controller = value["controller"]) {
+    bool on = false;
+    if (!controller.IsScalar() || !YAML::convert<bool>::decode(controller, on))
+      throw ParseError(controller, "controller takes true or false");
+    options.controller = on;
+  }
+  if (const YAML::Node lang = value["lang"]) {
+    const std::string text = scalarOf(lang, "lang");
+    int language = -1;
+    if (!YAML::convert<int>::decode(lang, language) || language < 0 || language > 18)
+      throw ParseError(lang, "bad lang '" + text + "' (a language 0..18)");
+    options.language = language;
+  }
+  if (const YAML::Node clock = value["clock"]) {
+    const std::string text = scalarOf(clock, "clock");
+    options.startLocalSeconds = SIM_ParseLocalClock(text);
+    if (!options.startLocalSeconds)
+      throw ParseError(clock, "bad clock '" + text + "' (use YYYY-MM-DDTHH:MM[:SS], 1970..2099)");
+  }
+  return options;
+}
+
 ScenarioStep parseStep(const YAML::Node& item) {
   if (!item.IsMap() || item.size() != 1)
     throw ParseError(item, "a step is one key with its value, for example '- delay: 5s'");
@@ -360,6 +387,7 @@ ScenarioStep parseStep(const YAML::Node& item) {
   }
   if (!known) throw ParseError(entry->first, "unknown step '" + step.keyword + "'");
   readStep(step.keyword, entry->second, &step);
+  step.written = conditionText(entry->second);
   return step;
 }
 
@@ -398,11 +426,13 @@ bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName,
     if (!root.IsMap()) throw ParseError(root, "a scenario is a map with 'name' and 'steps'");
     for (const auto& field : root) {
       const std::string key = field.first.as<std::string>();
-      if (key != "name" && key != "steps" && key != "description")
-        throw ParseError(field.first,
-                         "unknown field '" + key + "' (a scenario has name, description and steps)");
+      if (key != "name" && key != "steps" && key != "description" && key != "options" && key != "skip")
+        throw ParseError(field.first, "unknown field '" + key +
+                                          "' (a scenario has name, description, options, skip and steps)");
     }
     scenario->name = root["name"] ? scalarOf(root["name"], "name") : fileName;
+    scenario->options = root["options"] ? readOptions(root["options"]) : ScenarioOptions{};
+    scenario->skipReason = root["skip"] ? scalarOf(root["skip"], "skip") : std::string();
     const YAML::Node steps = root["steps"];
     if (!steps) throw ParseError(root, "the scenario has no 'steps'");
     if (!steps.IsSequence()) throw ParseError(steps, "'steps' must be a list");
@@ -452,9 +482,8 @@ std::string ScenarioStep::describe() const {
     case StepKind::Press:
     case StepKind::Release:
     case StepKind::Hold:
-      return keyword + ": hardkey " + std::to_string(hardkey);
     case StepKind::Delay:
-      return keyword + ": " + std::to_string(durationMs) + " ms";
+      return keyword + ": " + written;
     case StepKind::Controller:
     case StepKind::ExpectController: {
       std::string list;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ struct ScenarioStep {
   StepKind kind = StepKind::Delay;
   int line = 0;             // 1-based line in the scenario file
   std::string keyword;      // the step's key as written
+  std::string written;      // its value as written (in flow style), for reports
   uint64_t durationMs = 0;  // delay, hold time, or a wait's timeout
   bool holdUntilRelease = false;
   uint8_t hardkey = 0;
@@ -44,9 +46,18 @@ struct ScenarioStep {
   std::string describe() const;
 };
 
+// What a scenario's `options:` sets for its own run, over the command line.
+struct ScenarioOptions {
+  std::optional<bool> controller;
+  std::optional<int> language;
+  std::optional<int64_t> startLocalSeconds;  // `clock:`
+};
+
 struct Scenario {
   std::string name;
   std::string file;
+  ScenarioOptions options;
+  std::string skipReason;  // `skip:`: the scenario is reported, not run
   std::vector<ScenarioStep> steps;
 };
 

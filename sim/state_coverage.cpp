@@ -86,6 +86,11 @@ uint64_t StateCoverage::entries(const std::string& traceName) const {
   return found == entries_.end() ? 0 : found->second;
 }
 
+void StateCoverage::addRun(const std::map<std::string, uint64_t>& counts) {
+  for (const auto& [name, count] : counts) entries_[name] += count;
+  ++runs_;
+}
+
 bool StateCoverage::addEarlierReport(const std::string& jsonPath, std::string* error) {
   if (!std::filesystem::exists(jsonPath)) return true;
   std::map<std::string, uint64_t> earlier;

@@ -20,6 +20,9 @@ std::span<const MenuStateInfo> SIM_MenuStates();
 
 class StateCoverage {
  public:
+  // `runs`: how many runs this report stands for before any is added.
+  explicit StateCoverage(uint64_t runs = 1) : runs_(runs) {}
+
   // Trace output as the firmware writes it, in pieces of any size.
   void onTrace(const char* text);
   // Ends the line in progress (call once the run is over).
@@ -31,6 +34,11 @@ class StateCoverage {
   // Writes the JSON report and, beside it, the one-page HTML report.
   bool write(const std::string& jsonPath, std::string* error) const;
 
+  // The entries counted so far, by trace name, and another run's counts
+  // added (a suite collects its jobs' runs so).
+  const std::map<std::string, uint64_t>& counts() const { return entries_; }
+  void addRun(const std::map<std::string, uint64_t>& counts);
+
   // "123 of 221 menu states entered (56 %)".
   std::string summary() const;
   uint64_t entries(const std::string& traceName) const;
@@ -40,7 +48,7 @@ class StateCoverage {
 
   std::string line_;
   std::map<std::string, uint64_t> entries_;  // by trace name
-  uint64_t runs_ = 1;
+  uint64_t runs_;
 };
 
 // The HTML file written beside a JSON report.

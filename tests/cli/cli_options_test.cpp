@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/scenario_execution.h"
 #include "cli/virtual_run.h"
+#include "sim/duration.h"
 #include "sim/panel_image.h"
 
 namespace {
@@ -38,7 +40,27 @@ TEST(CliOptions, UsageErrorsExitWithTwo) {
             std::nullopt);
   EXPECT_EQ(*options.runForMs, 86400000u);
   EXPECT_EQ(*options.language, 3);
-  EXPECT_EQ(options.startLocalSeconds, *CLI_ParseClock("2027-01-31T23:59:30"));
+  EXPECT_EQ(options.startLocalSeconds, *SIM_ParseLocalClock("2027-01-31T23:59:30"));
+}
+
+TEST(CliOptions, ScenarioOptionsWinOverTheCommandLine) {
+  CliOptions options;
+  ASSERT_EQ(parse({"--run-for", "1s", "--lang", "3", "--controller"}, &options), std::nullopt);
+  const ScenarioSettings inherited = CLI_ScenarioSettings(options, {});
+  EXPECT_TRUE(inherited.controller);
+  EXPECT_EQ(inherited.language, 3);
+  EXPECT_EQ(inherited.startLocalSeconds, options.startLocalSeconds);
+  const ScenarioSettings own =
+      CLI_ScenarioSettings(options, {.controller = false, .language = 0, .startLocalSeconds = 7});
+  EXPECT_FALSE(own.controller);
+  EXPECT_EQ(own.language, 0);
+  EXPECT_EQ(own.startLocalSeconds, 7);
+}
+
+TEST(CliOptions, SuiteOutputsThatNeedOneScenarioAreRefused) {
+  const std::string dir = ::testing::TempDir();
+  CliOptions options;
+  EXPECT_EQ(parse({"--scenario", dir, "--screenshot", "x.png"}, &options), 2);
 }
 
 std::string readFile(const std::string& path) {
@@ -57,7 +79,7 @@ TEST(CliRun, SameScenarioGivesTheSameTraceAndExitCodes) {
   std::string traces[2];
   for (int i = 0; i < 2; ++i) {
     CliOptions options;
-    options.scenarioFile = scenario;
+    options.scenarioPaths = {scenario};
     options.traceFile = dir + "/kalvero-trace-" + std::to_string(i) + ".txt";
     options.junitFile = dir + "/kalvero-junit.xml";
     EXPECT_EQ(CLI_RunVirtual(options), 0);
@@ -66,11 +88,11 @@ TEST(CliRun, SameScenarioGivesTheSameTraceAndExitCodes) {
   EXPECT_FALSE(traces[0].empty());
   EXPECT_EQ(traces[0], traces[1]);
   EXPECT_NE(traces[0].find("[00:00:01.050] *SIG_REG_RESET"), std::string::npos) << traces[0];
-  EXPECT_NE(readFile(dir + "/kalvero-junit.xml").find("tests=\"4\" failures=\"0\""), std::string::npos);
+  EXPECT_NE(readFile(dir + "/kalvero-junit.xml").find("tests=\"1\" failures=\"0\""), std::string::npos);
 
   std::ofstream(scenario) << "name: Failing\nsteps:\n  - wait-trace: {text: never, timeout: 1s}\n";
   CliOptions failing;
-  failing.scenarioFile = scenario;
+  failing.scenarioPaths = {scenario};
   EXPECT_EQ(CLI_RunVirtual(failing), 1);
 
   std::ofstream(scenario) << "name: Broken\nsteps:\n  - wait-trace: {text: never, timeout: soon}\n";
@@ -87,7 +109,7 @@ TEST(CliRun, ScreenshotMismatchFailsAndWritesADiffPicture) {
                              "  - take-screenshot: {save-to: "
                           << dir << "/kalvero-actual.png, compare-with: kalvero-blank.png}\n";
   CliOptions options;
-  options.scenarioFile = scenario;
+  options.scenarioPaths = {scenario};
   EXPECT_EQ(CLI_RunVirtual(options), 1);
   const auto diff = panel_image::loadPng(dir + "/kalvero-actual.diff.png", 240, 160);
   EXPECT_TRUE(diff.image.has_value()) << diff.error;

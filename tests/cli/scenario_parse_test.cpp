@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "sim/duration.h"
 #include "sim/scenario.h"
 
 namespace {
 
 TEST(ScenarioParse, ReadsEveryStepKind) {
   const char* yaml = R"(name: All steps
+options: {controller: true, lang: 0, clock: 2027-03-01T06:30}
 steps:
   - delay: 5s
   - press: ok
@@ -43,7 +45,14 @@ steps:
   EXPECT_EQ(s.steps[11].compareWith, "b.png");
   EXPECT_TRUE(s.steps[13].requireInverted);
   EXPECT_EQ(s.steps[14].durationMs, 3600000u);
-  EXPECT_EQ(s.steps[12].line, 15);
+  EXPECT_EQ(s.steps[12].line, 16);
+  EXPECT_EQ(s.options.controller, true);
+  EXPECT_EQ(s.options.language, 0);
+  EXPECT_EQ(s.options.startLocalSeconds, SIM_ParseLocalClock("2027-03-01T06:30"));
+  // Reports show keys and times as the file writes them.
+  EXPECT_EQ(s.steps[1].describe(), "press: ok");
+  EXPECT_EQ(s.steps[2].describe(), "hold: {key: menu+ok, for: 4s}");
+  EXPECT_EQ(s.steps[0].describe(), "delay: 5s");
 }
 
 TEST(ScenarioParse, RejectsBadInputWithFileAndLine) {
@@ -65,6 +74,10 @@ TEST(ScenarioParse, RejectsBadInputWithFileAndLine) {
       {"name: x\n", "bad.yaml:1: the scenario has no 'steps'"},
       {"nme: x\nsteps: []\n", "bad.yaml:1: unknown field 'nme'"},
       {"- delay: 1s\n", "bad.yaml:1: a scenario is a map"},
+      {"options: {lang: 19}\nsteps: []\n", "bad.yaml:1: bad lang '19'"},
+      {"options: {controller: maybe}\nsteps: []\n", "bad.yaml:1: controller takes true or false"},
+      {"options:\n  clock: 2027-02-30T08:00\nsteps: []\n", "bad.yaml:2: bad clock '2027-02-30T08:00'"},
+      {"options: {jobs: 2}\nsteps: []\n", "bad.yaml:1: unknown field 'jobs' in options"},
   };
   for (const auto& c : cases) {
     Scenario s;

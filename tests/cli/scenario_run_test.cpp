@@ -71,7 +71,7 @@ TEST(ScenarioRun, FailTraceWatchesTheRestOfTheRun) {
   - delay: 2s
 )");
   EXPECT_FALSE(r.passed);
-  EXPECT_NE(r.failure.find("step 3 (press: hardkey 14) failed at 00:00:01.050: the trace contains "
+  EXPECT_NE(r.failure.find("step 3 (press: 14) failed at 00:00:01.050: the trace contains "
                            "\"*SIG_REG_RESET\", forbidden "
                            "since t.yaml:2"),
             std::string::npos)

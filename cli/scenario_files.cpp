@@ -1,0 +1,29 @@
+#include "cli/scenario_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::vector<ScenarioFile> CLI_CollectScenarioFiles(const std::vector<std::string>& paths) {
+  std::vector<ScenarioFile> files;
+  for (const std::string& given : paths) {
+    std::error_code error;
+    if (!fs::is_directory(given, error)) {
+      files.push_back({given, given});
+      continue;
+    }
+    std::vector<ScenarioFile> found;
+    for (fs::recursive_directory_iterator it(given, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && it != end; it.increment(error)) {
+      if (!it->is_regular_file(error) || it->path().extension() != ".yaml") continue;
+      found.push_back({it->path().string(), it->path().lexically_relative(given).generic_string()});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const ScenarioFile& a, const ScenarioFile& b) { return a.classname < b.classname; });
+    files.insert(files.end(), found.begin(), found.end());
+  }
+  return files;
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A folder of passing, failing, malformed and skipped scenarios as one suite:
+# the exit code, the closing line, and a JUnit report that validates against
+# the schema CI servers read, with one test case per scenario.
+#   suite_test.sh KALVERO_CLI SUITE_DIR SCHEMA WORK_DIR
+set -uo pipefail
+cli=$1 suite=$2 schema=$3 work=$4
+mkdir -p "$work"
+report=$work/suite-junit.xml
+out=$work/suite-output.txt
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+"$cli" --scenario "$suite" --jobs 2 --junit "$report" >"$out" 2>&1
+code=$?
+cat "$out"
+[ "$code" -eq 1 ] || fail "exit code $code, expected 1 (some scenarios failed)"
+[ "$(tail -n 1 "$out")" = "2 passed, 2 failed, 1 skipped" ] || fail "closing line: $(tail -n 1 "$out")"
+grep -q '^ERROR .*malformed.yaml:4: bad duration' "$out" || fail "the malformed file is not reported with its line"
+
+xmllint --noout --schema "$schema" "$report" || fail "the JUnit report does not validate"
+count() { xmllint --xpath "count($1)" "$report"; }
+[ "$(count '/testsuites/testsuite')" = 1 ] || fail "expected one testsuite"
+[ "$(count '//testcase')" = 5 ] || fail "expected one testcase per scenario"
+[ "$(count '//testcase[@classname="nested/controller.yaml"]')" = 1 ] || fail "classname is not the relative path"
+[ "$(count '//testcase[failure]')" = 1 ] || fail "expected one failure"
+[ "$(count '//testcase[error]')" = 1 ] || fail "expected one error"
+[ "$(count '//testcase[skipped]')" = 1 ] || fail "expected one skipped"
+[ "$(count '/testsuites/testsuite[@tests=5 and @failures=1 and @errors=1 and @skipped=1]')" = 1 ] ||
+  fail "suite counts"
+failure=$(xmllint --xpath 'string(//testcase[@name="Waits for a trace that never comes"]/failure/@message)' "$report")
+case "$failure" in
+  *"failing.yaml:5: step 3 (wait-trace: \"never written\") failed at 00:00:01.600: timed out after 1000 ms"*) ;;
+  *) fail "failure message: $failure" ;;
+esac
+steps=$(xmllint --xpath 'string(//testcase[@classname="failing.yaml"]/system-out)' "$report")
+case "$steps" in
+  *"passed  press: menu  ("*"failing.yaml:4)"*"not run  delay: 1s"*) ;;
+  *) fail "steps in system-out: $steps" ;;
+esac
+virtual=$(xmllint --xpath 'string(//testcase[@classname="passing.yaml"]/properties/property[@name="virtual-time"]/@value)' "$report")
+[ -n "$virtual" ] || fail "no virtual time property"
+
+# All passing: exit code 0; a folder and a file mixed.
+"$cli" --scenario "$suite/passing.yaml" "$suite/nested" >"$out" 2>&1
+code=$?
+[ "$code" -eq 0 ] || fail "all passing gave exit code $code: $(cat "$out")"
+[ "$(tail -n 1 "$out")" = "2 passed, 0 failed" ] || fail "closing line: $(tail -n 1 "$out")"
+
+[ "$failures" -eq 0 ] && echo "suite test passed"
+exit $((failures > 0))
