@@ -8,15 +8,21 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "host/log_buffer.h"
+
+// The host's own boxes carry the exclamation icon; the unit's boxes are
+// plain OK boxes.
+enum class MessageIcon { Exclamation, None };
 
 class HostLog : public QObject {
   Q_OBJECT
  public:
-  // Shows a message box (text, title); replaced in tests.
-  using MessageSink = std::function<void(const QString&, const QString&)>;
+  // Shows a message box (text, title, icon); replaced in tests.
+  using MessageSink = std::function<void(const QString&, const QString&, MessageIcon)>;
 
   explicit HostLog(QObject* parent = nullptr);
   ~HostLog() override;
@@ -27,9 +33,17 @@ class HostLog : public QObject {
   void clear();
   std::string text() const;
 
+  // A trouble found before the unit starts (a device picture that cannot
+  // be read): the log of every start names it again after
+  // "Application started".
+  void addStartNote(const std::string& text);
+  // A fresh log for a new start of the unit.
+  void beginStart();
+
   // A message box with the host's title "TavixSim". With message boxes
-  // off the text goes to the log as a warning instead.
-  void message(const QString& text, const QString& title = QStringLiteral("TavixSim"));
+  // off the text goes to the log and standard error instead.
+  void message(const QString& text, const QString& title = QStringLiteral("TavixSim"),
+               MessageIcon icon = MessageIcon::Exclamation);
 
   void setMessageBoxes(bool on) { messageBoxes_ = on; }
   bool messageBoxes() const { return messageBoxes_; }
@@ -47,7 +61,10 @@ class HostLog : public QObject {
   void append(const std::string& text);
   std::string stamp() const;
   void writeErrorFile(const std::string& text);
-  void showOnGuiThread(const QString& text, const QString& title);
+  void showOnGuiThread(const QString& text, const QString& title, MessageIcon icon);
+  // True the first time a text comes: one box per cause, however often
+  // the cause repeats (a bad picture reports every scan line).
+  bool firstBoxFor(const std::string& text);
 
   mutable std::mutex mutex_;
   LogBuffer buffer_;
@@ -57,5 +74,7 @@ class HostLog : public QObject {
   bool messageBoxes_ = true;
   bool echo_ = false;
   int errorCount_ = 0;
+  std::set<std::string> boxedErrors_;    // under mutex_
+  std::vector<std::string> startNotes_;  // window thread
   MessageSink sink_;
 };
