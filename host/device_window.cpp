@@ -8,6 +8,12 @@
 #include "host/lcd_widget.h"
 #include "host/zoom_grip.h"
 
+namespace {
+
+constexpr int kGripInset = 3;
+
+}  // namespace
+
 DeviceWindow::DeviceWindow(const DevicePictures& pictures, HardkeyTable& table, QRgb transparent,
                            PanelMemory& panel, QPoint lcdPosition, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -48,8 +54,10 @@ void DeviceWindow::setZoom(int zoom) {
   lcd_->setZoom(zoom);
   lcd_->move(lcdPosition_ * zoom);
   for (HardkeyWidget* key : keys_) key->setZoom(zoom);
-  grip_->move(width() - grip_->width(), height() - grip_->height());
-  if (!shape_.isEmpty()) setMask(HOST_ZoomRegion(shape_, zoom) + grip_->geometry());
+  // Inside the rounded corner of the picture, where the body is opaque.
+  const int inset = kGripInset * zoom;
+  grip_->move(width() - grip_->width() - inset, height() - grip_->height() - inset);
+  if (!shape_.isEmpty()) setMask(HOST_ZoomRegion(shape_, zoom));
   placeSpeedBadge();
   update();
 }

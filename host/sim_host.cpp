@@ -66,8 +66,12 @@ SimHost::SimHost(Config config, HostLog& log, QObject* parent)
   applyZoom(zoom_);
   qApp->installEventFilter(this);
 
-  connect(&titleTimer_, &QTimer::timeout, this, &SimHost::updateTitle);
-  titleTimer_.start(20);
+  // Only the frame window has a title that shows the unit's state; the
+  // device window's would wake the program 50 times a second for nothing.
+  if (frame_) {
+    connect(&titleTimer_, &QTimer::timeout, this, &SimHost::updateTitle);
+    titleTimer_.start(20);
+  }
   // The trace window collects from the start, so that it shows what led
   // up to the moment it is opened.
   traceWindow_ = new TraceWindow;

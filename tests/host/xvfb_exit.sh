@@ -33,13 +33,14 @@ start() {
     sleep 0.1
   done
   sleep 1
+  # Without a window manager nothing activates a window; the program's
+  # shortcuts need an active window, as they do on a desktop.
+  xdotool search --onlyvisible --name '^Target device$' windowfocus --sync
 }
 
 windowNamed() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 start 1
-# The pointer over the device gives it the keyboard (no window manager).
-xdotool mousemove 200 150
 xdotool key ctrl+l
 i=0
 until windowNamed '^Log$'; do
@@ -47,8 +48,9 @@ until windowNamed '^Log$'; do
   sleep 0.1
 done
 
-# Exit from the context menu: right button, then the entry's mnemonic.
-xdotool mousemove 200 150 click 3
+# Exit from the context menu: right button on the device (below the Log
+# window, which opens at the screen's corner), then the entry's mnemonic.
+xdotool mousemove 150 300 click 3
 sleep 0.5
 xdotool key x
 i=0
@@ -69,7 +71,7 @@ if grep -q "Es ist bereits eine Simulation aktiv" "$work/stderr.2"; then
   exit 1
 fi
 # Closing the device window by its shortcut ends this one as well.
-xdotool mousemove 200 150 key alt+F4
+xdotool key alt+F4
 i=0
 while kill -0 $pid 2>/dev/null; do
   i=$((i + 1)); [ $i -lt 40 ] || { echo "FAIL: still running 2 s after Alt+F4"; exit 1; }
