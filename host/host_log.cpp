@@ -61,7 +61,7 @@ void HostLog::clear() {
 
 void HostLog::addStartNote(const std::string& text) {
   startNotes_.push_back(text);
-  warning(text);
+  error(text);
 }
 
 void HostLog::beginStart() {

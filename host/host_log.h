@@ -33,9 +33,9 @@ class HostLog : public QObject {
   void clear();
   std::string text() const;
 
-  // A trouble found before the unit starts (a device picture that cannot
-  // be read): the log of every start names it again after
-  // "Application started".
+  // An error found before the unit starts (a device picture that cannot
+  // be read): reported as an error now, and the log of every start names
+  // it again after "Application started".
   void addStartNote(const std::string& text);
   // A fresh log for a new start of the unit.
   void beginStart();

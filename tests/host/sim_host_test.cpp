@@ -405,7 +405,9 @@ TEST_F(SimHostTest, ARestartLogsNoEndOfTheUnitButKeepsNamingAnUnreadablePicture)
     EXPECT_NE(log.find("Device1.bmp: "), std::string::npos) << log;
     EXPECT_EQ(log.find("Application terminated."), std::string::npos) << log;
   }
-  EXPECT_TRUE(messages_.empty());
+  ASSERT_EQ(messages_.size(), 1u) << "one box for the picture, not one per start";
+  EXPECT_EQ(messages_[0].rfind("TavixSim: " + QDir(dir_.path()).filePath("Device1.bmp").toStdString(), 0), 0u)
+      << messages_[0];
 }
 
 TEST_F(SimHostTest, AnErrorShowsOneBoxPerCauseOrGoesToStandardErrorWithoutBoxes) {
