@@ -39,16 +39,27 @@ void HostLog::error(const std::string& text) {
   append(stamp() + kLogHighlight + text);
   if (!messageBoxes_) {
     std::fprintf(stderr, "kalvero-sim: %s\n", text.c_str());
-  } else if (firstBoxFor(text)) {
+  } else if (boxWanted(text)) {
     ++errorCount_;
     message(QString::fromStdString(text));
+    boxDone(text);
   }
   writeErrorFile(text);
 }
 
-bool HostLog::firstBoxFor(const std::string& text) {
+bool HostLog::boxWanted(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
-  return boxedErrors_.insert(text).second;
+  const auto last = lastBoxes_.find(text);
+  if (last != lastBoxes_.end() && clock_.elapsed() - last->second < repeatWindowMs_) return false;
+  lastBoxes_[text] = clock_.elapsed();
+  return true;
+}
+
+// Called when the box has closed (on the window thread the box is modal),
+// so that the burst that went on behind it counts from its end.
+void HostLog::boxDone(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  lastBoxes_[text] = clock_.elapsed();
 }
 
 void HostLog::clear() {

@@ -7,8 +7,8 @@
 #include <QString>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +51,8 @@ class HostLog : public QObject {
   void setEcho(bool on) { echo_ = on; }
   void setErrorFilePath(const std::string& path) { errorFilePath_ = path; }
   int errorCount() const { return errorCount_; }
+  // How long after its box an error counts as the same cause again.
+  void setRepeatWindowMs(int64_t ms) { repeatWindowMs_ = ms; }
   // Ends the error file (at exit).
   void closeErrorFile();
 
@@ -62,9 +64,11 @@ class HostLog : public QObject {
   std::string stamp() const;
   void writeErrorFile(const std::string& text);
   void showOnGuiThread(const QString& text, const QString& title, MessageIcon icon);
-  // True the first time a text comes: one box per cause, however often
-  // the cause repeats (a bad picture reports every scan line).
-  bool firstBoxFor(const std::string& text);
+  // False while the same error repeats in a burst (a bad picture reports
+  // every scan line): one box per cause. The same error coming again
+  // later (the user tried again) is a new cause.
+  bool boxWanted(const std::string& text);
+  void boxDone(const std::string& text);
 
   mutable std::mutex mutex_;
   LogBuffer buffer_;
@@ -74,7 +78,9 @@ class HostLog : public QObject {
   bool messageBoxes_ = true;
   bool echo_ = false;
   int errorCount_ = 0;
-  std::set<std::string> boxedErrors_;    // under mutex_
+  // When the last box of each error text closed, in ms of clock_.
+  std::map<std::string, int64_t> lastBoxes_;  // under mutex_
+  int64_t repeatWindowMs_ = 2000;
   std::vector<std::string> startNotes_;  // window thread
   MessageSink sink_;
 };

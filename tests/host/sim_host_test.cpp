@@ -419,12 +419,15 @@ TEST_F(SimHostTest, AnErrorShowsOneBoxPerCauseOrGoesToStandardErrorWithoutBoxes)
       "TavixSim: Could not create region"};
   EXPECT_EQ(messages_, boxes);
   EXPECT_EQ(icons_, std::vector<MessageIcon>(2, MessageIcon::Exclamation));
+  log_.setRepeatWindowMs(0);  // the same error again after a while is a new cause
+  log_.error("Could not create region");
+  EXPECT_EQ(messages_.size(), 3u);
 
   log_.setMessageBoxes(false);
   testing::internal::CaptureStderr();
   log_.error("Could not write lcd.png");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "kalvero-sim: Could not write lcd.png\n");
-  EXPECT_EQ(messages_.size(), 2u);
+  EXPECT_EQ(messages_.size(), 3u);
   log_.closeErrorFile();
   QFile file(QDir(dir_.path()).filePath("SimError.log"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
