@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gui/core/gui_alloc.h"
+#include "host/clipboard_picture.h"
 #include "host/desktop_settings.h"
 #include "host/device_window.h"
 #include "host/frame_window.h"
@@ -270,6 +271,28 @@ TEST_F(SimHostTest, ScreenshotsAndTheClipboardFollowTheZoom) {
     host_->copyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(720, 480));
   }
+}
+
+TEST(ClipboardPicture, FiveBitsPerChannelRoundedRedHighest) {
+  struct Case {
+    QRgb colour;
+    uint16_t word;
+  };
+  // (c x 31 + 127) / 255 per channel: 0x9C (156) gives 19, 0x4F (79) gives 10.
+  const Case cases[] = {{0xFF000000, 0x0000},
+                        {0xFFFFFFFF, 0x7FFF},
+                        {0xFF9C9C9C, 19 << 10 | 19 << 5 | 19},
+                        {0xFF4F4F4F, 10 << 10 | 10 << 5 | 10},
+                        {0xFFFF0000, 0x7C00},
+                        {0xFF000004, 0x0000},
+                        {0xFF000005, 0x0001}};
+  QImage lcd(std::size(cases), 1, QImage::Format_RGB32);
+  for (size_t i = 0; i < std::size(cases); ++i) lcd.setPixel(static_cast<int>(i), 0, cases[i].colour);
+  const QImage copied = HOST_ClipboardPicture(lcd);
+  ASSERT_EQ(copied.format(), QImage::Format_RGB555);
+  const auto* row = reinterpret_cast<const uint16_t*>(copied.constScanLine(0));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(row[i], cases[i].word) << std::hex << cases[i].colour;
 }
 
 // The hardkeys of the built-in pictures and their key port bits.
