@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "host/desktop_settings.h"
 #include "host/hardkey_table.h"
 #include "host/hardkey_widget.h"
 #include "host/lcd_widget.h"
@@ -45,7 +46,7 @@ DeviceWindow::DeviceWindow(const DevicePictures& pictures, HardkeyTable& table, 
 }
 
 void DeviceWindow::setZoom(int zoom) {
-  if (zoom == zoom_ || zoom < 1 || zoom > 4) return;
+  if (zoom == zoom_ || zoom < kMinZoom || zoom > kMaxZoom) return;
   zoom_ = zoom;
   // Whole steps and no smoothing: every picture pixel becomes a square of
   // screen pixels, so the keys' shapes (and where they hit) scale exactly.
