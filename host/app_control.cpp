@@ -22,10 +22,11 @@ AppControl::AppControl(Options options, HostLog& log, TraceSink& traces, QObject
     if (panelListener_) panelListener_();
   };
   callbacks.applicationEnded = [this] {
+    // A stopped unit (restart, exit) did not end: its thread was ended for it.
+    if (host_->stopRequested()) return;
     log_.log("\nApplication terminated.");
-    if (!host_->stopRequested())
-      QMetaObject::invokeMethod(
-          this, [this] { emit applicationEnded(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit applicationEnded(); }, Qt::QueuedConnection);
   };
   host_ = std::make_unique<RealTimeHost>(hostOptions, callbacks);
   host_->setSpeedFactor(options.speed);
@@ -43,7 +44,7 @@ void AppControl::showFirmwareMessage(const char* text, const char* title) {
   QMetaObject::invokeMethod(
       this,
       [this, shown, qText, qTitle] {
-        log_.message(qText, qTitle);
+        log_.message(qText, qTitle, MessageIcon::None);
         *shown = true;
       },
       Qt::QueuedConnection);
@@ -51,9 +52,10 @@ void AppControl::showFirmwareMessage(const char* text, const char* title) {
 }
 
 void AppControl::start() {
-  log_.clear();
-  log_.log("Application started");
+  // The old life ends before the log begins anew, so nothing of it
+  // appears after "Application started".
   stop();
+  log_.beginStart();
   host_->start();
   if (controllerWanted_) connectController();
 }

@@ -3,19 +3,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "host/desktop_settings.h"
 #include "host/hardkey_table.h"
 #include "host/hardkey_widget.h"
 #include "host/lcd_widget.h"
+#include "host/zoom_grip.h"
+
+namespace {
+
+constexpr int kGripInset = 3;
+
+}  // namespace
 
 DeviceWindow::DeviceWindow(const DevicePictures& pictures, HardkeyTable& table, QRgb transparent,
                            PanelMemory& panel, QPoint lcdPosition, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), picture_(pictures.device) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      picture_(pictures.device),
+      lcdPosition_(lcdPosition) {
   setWindowTitle("Target device");
-  setFixedSize(picture_.size());
   move(10, 20);
   setFocusPolicy(Qt::StrongFocus);
   lcd_ = new LcdWidget(panel, 1, this);
-  lcd_->move(lcdPosition);
   connect(lcd_, &LcdWidget::contextMenuRequested, this, &DeviceWindow::contextMenuRequested);
   for (int n = 0; n < kMaxHardkeys; ++n) {
     if (!table.record(n).hasWindow()) continue;
@@ -24,13 +32,35 @@ DeviceWindow::DeviceWindow(const DevicePictures& pictures, HardkeyTable& table, 
     keys_.push_back(key);
   }
   const QRegion shape = HOST_OpaqueRegion(picture_, picture_.rect(), transparent);
-  if (shape != QRegion(picture_.rect())) setMask(shape);
+  if (shape != QRegion(picture_.rect())) shape_ = shape;
 
   speedBadge_ = new QLabel(this);
   speedBadge_->setStyleSheet(
       "QLabel { background: #f07d1e; color: white; font-weight: bold; border-radius: 4px; padding: 1px 6px; "
       "}");
   speedBadge_->hide();
+  grip_ = new ZoomGrip(picture_.size(), this);
+  connect(grip_, &ZoomGrip::zoomChosen, this, &DeviceWindow::zoomChosen);
+  zoom_ = 0;
+  setZoom(1);
+}
+
+void DeviceWindow::setZoom(int zoom) {
+  if (zoom == zoom_ || zoom < kMinZoom || zoom > kMaxZoom) return;
+  zoom_ = zoom;
+  // Whole steps and no smoothing: every picture pixel becomes a square of
+  // screen pixels, so the keys' shapes (and where they hit) scale exactly.
+  zoomedPicture_ = picture_.scaled(picture_.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  setFixedSize(zoomedPicture_.size());
+  lcd_->setZoom(zoom);
+  lcd_->move(lcdPosition_ * zoom);
+  for (HardkeyWidget* key : keys_) key->setZoom(zoom);
+  // Inside the rounded corner of the picture, where the body is opaque.
+  const int inset = kGripInset * zoom;
+  grip_->move(width() - grip_->width() - inset, height() - grip_->height() - inset);
+  if (!shape_.isEmpty()) setMask(HOST_ZoomRegion(shape_, zoom));
+  placeSpeedBadge();
+  update();
 }
 
 HardkeyWidget* DeviceWindow::hardkeyWidget(int number) const {
@@ -42,8 +72,12 @@ HardkeyWidget* DeviceWindow::hardkeyWidget(int number) const {
 void DeviceWindow::showSpeed(int factor) {
   speedBadge_->setText(QString("Unit time %1x").arg(factor));
   speedBadge_->adjustSize();
-  speedBadge_->move(lcd_->x() + lcd_->width() - speedBadge_->width(), lcd_->y() + lcd_->height() + 2);
+  placeSpeedBadge();
   speedBadge_->setVisible(factor != 1);
+}
+
+void DeviceWindow::placeSpeedBadge() {
+  speedBadge_->move(lcd_->x() + lcd_->width() - speedBadge_->width(), lcd_->y() + lcd_->height() + 2);
 }
 
 void DeviceWindow::refreshKeys() {
@@ -52,7 +86,7 @@ void DeviceWindow::refreshKeys() {
 
 void DeviceWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  painter.drawImage(0, 0, zoomedPicture_);
 }
 
 void DeviceWindow::mousePressEvent(QMouseEvent* event) {

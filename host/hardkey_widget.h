@@ -15,6 +15,9 @@ class HardkeyWidget : public QWidget {
   HardkeyWidget(HardkeyTable& table, int number, const QImage& device, const QImage& pressedKeys,
                 QRgb transparent, QWidget* parent);
   int number() const { return number_; }
+  // Shows the key `zoom` times as large; the shape grows with it, so a
+  // click hits the same key pixels at every size.
+  void setZoom(int zoom);
 
  signals:
   void contextMenuRequested(const QPoint& globalPos);
@@ -27,9 +30,16 @@ class HardkeyWidget : public QWidget {
  private:
   HardkeyTable& table_;
   int number_;
+  QRect area_;  // in the unzoomed picture
+  QRegion shape_;
   QImage up_;
   QImage down_;
+  QImage zoomedUp_;
+  QImage zoomedDown_;
 };
+
+// `region` as it covers the picture shown `zoom` times as large.
+QRegion HOST_ZoomRegion(const QRegion& region, int zoom);
 
 // The non-transparent pixels of `area` of `picture`, relative to the area.
 QRegion HOST_OpaqueRegion(const QImage& picture, const QRect& area, QRgb transparent);

@@ -23,7 +23,7 @@ HostActions::HostActions(QObject* owner)
       exit(makeAction(owner, "E&xit\tALT-F4", QKeySequence(Qt::ALT | Qt::Key_F4))),
       copy(makeAction(owner, "Copy to clipboard", QKeySequence::Copy)),
       saveScreenshot(makeAction(owner, "Save screenshot...", QKeySequence::Save)),
-      log(makeAction(owner, "Log")),
+      log(makeAction(owner, "Log", QKeySequence(Qt::CTRL | Qt::Key_L))),
       about(makeAction(owner, "&About ...")),
       zoomGroup(new QActionGroup(owner)),
       speedGroup(new QActionGroup(owner)),
@@ -122,6 +122,6 @@ void HostActions::fillContextMenu(QMenu* menu) const {
 }
 
 void HostActions::addShortcutsTo(QWidget* window) const {
-  window->addActions({restart, pause, resume, exit, copy, saveScreenshot, record, recordScreenshot});
+  window->addActions({restart, pause, resume, exit, copy, saveScreenshot, log, record, recordScreenshot});
   for (QAction* a : zoom) window->addAction(a);
 }

@@ -4,10 +4,17 @@
 #include <QMessageBox>
 #include <QThread>
 
-HostLog::HostLog(QObject* parent) : QObject(parent) {
-  clock_.start();
-  sink_ = [](const QString& text, const QString& title) { QMessageBox::warning(nullptr, title, text); };
+namespace {
+
+void showBox(const QString& text, const QString& title, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
+                  QMessageBox::Ok);
+  box.exec();
 }
+
+}  // namespace
+
+HostLog::HostLog(QObject* parent) : QObject(parent), sink_(showBox) { clock_.start(); }
 
 HostLog::~HostLog() { closeErrorFile(); }
 
@@ -30,11 +37,29 @@ void HostLog::warning(const std::string& text) { append(stamp() + kLogHighlight 
 
 void HostLog::error(const std::string& text) {
   append(stamp() + kLogHighlight + text);
-  if (messageBoxes_) {
+  if (!messageBoxes_) {
+    std::fprintf(stderr, "kalvero-sim: %s\n", text.c_str());
+  } else if (boxWanted(text)) {
     ++errorCount_;
     message(QString::fromStdString(text));
+    boxDone(text);
   }
   writeErrorFile(text);
+}
+
+bool HostLog::boxWanted(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto last = lastBoxes_.find(text);
+  if (last != lastBoxes_.end() && clock_.elapsed() - last->second < repeatWindowMs_) return false;
+  lastBoxes_[text] = clock_.elapsed();
+  return true;
+}
+
+// Called when the box has closed (on the window thread the box is modal),
+// so that the burst that went on behind it counts from its end.
+void HostLog::boxDone(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  lastBoxes_[text] = clock_.elapsed();
 }
 
 void HostLog::clear() {
@@ -45,12 +70,23 @@ void HostLog::clear() {
   emit changed();
 }
 
+void HostLog::addStartNote(const std::string& text) {
+  startNotes_.push_back(text);
+  error(text);
+}
+
+void HostLog::beginStart() {
+  clear();
+  log("Application started");
+  for (const std::string& note : startNotes_) warning(note);
+}
+
 std::string HostLog::text() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return buffer_.text();
 }
 
-void HostLog::message(const QString& text, const QString& title) {
+void HostLog::message(const QString& text, const QString& title, MessageIcon icon) {
   if (!messageBoxes_) {
     // Unattended: nobody would see a box, so the text also goes where a
     // script looks.
@@ -59,15 +95,15 @@ void HostLog::message(const QString& text, const QString& title) {
     return;
   }
   if (QThread::currentThread() == thread()) {
-    showOnGuiThread(text, title);
+    showOnGuiThread(text, title, icon);
   } else {
     QMetaObject::invokeMethod(
-        this, [this, text, title] { showOnGuiThread(text, title); }, Qt::QueuedConnection);
+        this, [this, text, title, icon] { showOnGuiThread(text, title, icon); }, Qt::QueuedConnection);
   }
 }
 
-void HostLog::showOnGuiThread(const QString& text, const QString& title) {
-  if (sink_) sink_(text, title);
+void HostLog::showOnGuiThread(const QString& text, const QString& title, MessageIcon icon) {
+  if (sink_) sink_(text, title, icon);
 }
 
 void HostLog::writeErrorFile(const std::string& text) {

@@ -7,16 +7,22 @@
 #include <QString>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "host/log_buffer.h"
+
+// The host's own boxes carry the exclamation icon; the unit's boxes are
+// plain OK boxes.
+enum class MessageIcon { Exclamation, None };
 
 class HostLog : public QObject {
   Q_OBJECT
  public:
-  // Shows a message box (text, title); replaced in tests.
-  using MessageSink = std::function<void(const QString&, const QString&)>;
+  // Shows a message box (text, title, icon); replaced in tests.
+  using MessageSink = std::function<void(const QString&, const QString&, MessageIcon)>;
 
   explicit HostLog(QObject* parent = nullptr);
   ~HostLog() override;
@@ -27,9 +33,17 @@ class HostLog : public QObject {
   void clear();
   std::string text() const;
 
+  // An error found before the unit starts (a device picture that cannot
+  // be read): reported as an error now, and the log of every start names
+  // it again after "Application started".
+  void addStartNote(const std::string& text);
+  // A fresh log for a new start of the unit.
+  void beginStart();
+
   // A message box with the host's title "TavixSim". With message boxes
-  // off the text goes to the log as a warning instead.
-  void message(const QString& text, const QString& title = QStringLiteral("TavixSim"));
+  // off the text goes to the log and standard error instead.
+  void message(const QString& text, const QString& title = QStringLiteral("TavixSim"),
+               MessageIcon icon = MessageIcon::Exclamation);
 
   void setMessageBoxes(bool on) { messageBoxes_ = on; }
   bool messageBoxes() const { return messageBoxes_; }
@@ -37,6 +51,8 @@ class HostLog : public QObject {
   void setEcho(bool on) { echo_ = on; }
   void setErrorFilePath(const std::string& path) { errorFilePath_ = path; }
   int errorCount() const { return errorCount_; }
+  // How long after its box an error counts as the same cause again.
+  void setRepeatWindowMs(int64_t ms) { repeatWindowMs_ = ms; }
   // Ends the error file (at exit).
   void closeErrorFile();
 
@@ -47,7 +63,12 @@ class HostLog : public QObject {
   void append(const std::string& text);
   std::string stamp() const;
   void writeErrorFile(const std::string& text);
-  void showOnGuiThread(const QString& text, const QString& title);
+  void showOnGuiThread(const QString& text, const QString& title, MessageIcon icon);
+  // False while the same error repeats in a burst (a bad picture reports
+  // every scan line): one box per cause. The same error coming again
+  // later (the user tried again) is a new cause.
+  bool boxWanted(const std::string& text);
+  void boxDone(const std::string& text);
 
   mutable std::mutex mutex_;
   LogBuffer buffer_;
@@ -57,5 +78,9 @@ class HostLog : public QObject {
   bool messageBoxes_ = true;
   bool echo_ = false;
   int errorCount_ = 0;
+  // When the last box of each error text closed, in ms of clock_.
+  std::map<std::string, int64_t> lastBoxes_;  // under mutex_
+  int64_t repeatWindowMs_ = 2000;
+  std::vector<std::string> startNotes_;  // window thread
   MessageSink sink_;
 };

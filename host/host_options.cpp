@@ -6,12 +6,15 @@ std::optional<int> HOST_ParseOptions(int argc, char** argv, HostOptions* options
   CLI::App app{"kalvero-sim: the operating unit of the Kalvero 200 KM3D on the desktop"};
   int language = -1;
   int quitAfter = -1;
+  int zoom = 0;
   app.add_option("--lang", language, "Language 0..18 at every start of the unit")->check(CLI::Range(0, 18));
-  app.add_option("--zoom", options->zoom, "LCD magnification 1..4")->check(CLI::Range(1, 4));
+  app.add_option("--zoom", zoom, "Size of the device window and the LCD frame 1..4 (else the remembered one)")
+      ->check(CLI::Range(1, 4));
   app.add_option("--speed", options->speed, "Unit time speed 1, 10 or 60")->check(CLI::IsMember({1, 10, 60}));
   app.add_flag("--frame", options->frameWindow, "Frame window with LCD, colour and log frames");
   app.add_flag("--trace", options->trace, "State machine traces on standard error");
-  app.add_flag("--no-message-boxes", options->noMessageBoxes, "Errors go to the log and SimError.log only");
+  app.add_flag("--no-message-boxes", options->noMessageBoxes,
+               "Errors go to the log, standard error and SimError.log (so does any other option)");
   app.add_option("--quit-after", quitAfter, "End after this many milliseconds (no message boxes)")
       ->check(CLI::Range(0, 24 * 3600 * 1000));
   app.add_option("--grab", options->grabFile, "With --quit-after: save the main window as PNG at the end");
@@ -24,5 +27,8 @@ std::optional<int> HOST_ParseOptions(int argc, char** argv, HostOptions* options
   }
   if (language >= 0) options->language = language;
   if (quitAfter >= 0) options->quitAfterMs = quitAfter;
+  if (zoom > 0) options->zoom = zoom;
   return std::nullopt;
 }
+
+bool HOST_MessageBoxesWanted(int argc) { return argc <= 1; }

@@ -6,7 +6,7 @@
 
 struct HostOptions {
   std::optional<int> language;  // 0..18, applied at every start of the unit
-  int zoom = 1;                 // 1..4
+  std::optional<int> zoom;      // 1..4; unset: remembered or the screen's natural one
   int speed = 1;                // 1, 10 or 60
   bool frameWindow = false;     // frame window instead of the device window
   bool trace = false;           // state machine traces on standard error
@@ -15,11 +15,12 @@ struct HostOptions {
   std::optional<int> quitAfterMs;  // end the program after this time
   std::string grabFile;            // with --quit-after: picture of the main window at the end
   std::string servicePort = "pty";
-
-  // Error message boxes would block an unattended run: they are off when
-  // asked for, and with every option that only makes sense unattended.
-  bool messageBoxesWanted() const { return !noMessageBoxes && !quitAfterMs && grabFile.empty(); }
 };
+
+// Error message boxes are for a user who started the program without
+// options (from a desktop menu or a file manager); anyone who gives a
+// command line reads the log, standard error and "SimError.log".
+bool HOST_MessageBoxesWanted(int argc);
 
 // Returns an exit code to leave with (0 after --help, 2 on a usage error),
 // or nothing to go on.

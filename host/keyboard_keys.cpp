@@ -41,5 +41,8 @@ QString HOST_KeyboardHelpText() {
       "  F5\tResume\n"
       "  Ctrl+C\tCopy the LCD to the clipboard\n"
       "  Ctrl+S\tSave a screenshot of the LCD\n"
-      "  Ctrl+1..4\tLCD zoom");
+      "  Ctrl+L\tLog window\n"
+      "  Ctrl+1..4\tSize of the device (or the LCD frame), 1x to 4x;\n"
+      "\talso by dragging the device's bottom right corner\n"
+      "  Alt+F4\tExit");
 }

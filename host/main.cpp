@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTimer>
 
+#include "host/desktop_settings.h"
 #include "host/host_log.h"
 #include "host/host_options.h"
 #include "host/sim_host.h"
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
   SimHost::Config config;
   SIM_ConfigureApplication(config.settings);
   if (options.frameWindow) config.settings.lcdX = config.settings.lcdY = -1;
-  config.settings.zoom = options.zoom;
-  config.settings.messageBoxes = options.messageBoxesWanted();
+  config.settings.zoom = HOST_StartZoom(options.zoom, DesktopSettings(), QGuiApplication::primaryScreen());
+  config.settings.messageBoxes = HOST_MessageBoxesWanted(argc);
   config.speed = options.speed;
   config.traceToStderr = options.trace;
   config.servicePort = options.servicePort;
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
   SimHost host(config, log);
 
   QWidget* window = host.mainWindow();
-  QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
+  QObject::connect(&host, &SimHost::quitRequested, &application, &QApplication::quit, Qt::QueuedConnection);
   window->show();
   host.restart();
 

@@ -9,7 +9,9 @@
 #include <QMessageBox>
 
 #include "host/about_dialog.h"
+#include "host/clipboard_picture.h"
 #include "host/colors_widget.h"
+#include "host/desktop_settings.h"
 #include "host/device_window.h"
 #include "host/frame_window.h"
 #include "host/hardkey_widget.h"
@@ -40,7 +42,8 @@ SimHost::SimHost(Config config, HostLog& log, QObject* parent)
   app_ = std::make_unique<AppControl>(
       AppControl::Options{config_.singleInstance, config_.servicePort, config_.speed, config_.controller},
       log_, traces_);
-  connect(app_.get(), &AppControl::applicationEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  // The host ends with the unit.
+  connect(app_.get(), &AppControl::applicationEnded, this, &SimHost::endProgram, Qt::QueuedConnection);
   recording_ = std::make_unique<DesktopRecording>(*app_, log_);
   app_->setPanelListener([this] { recording_->panelRefreshed(); });
   actions_ = std::make_unique<HostActions>(this);
@@ -50,20 +53,25 @@ SimHost::SimHost(Config config, HostLog& log, QObject* parent)
 
   const bool haveDevice = config_.settings.deviceMode();
   if (haveDevice) {
-    buildDeviceWindow(config_.pictures
-                          ? *config_.pictures
-                          : HOST_LoadDevicePictures([this](const std::string& line) { log_.warning(line); }));
+    buildDeviceWindow(config_.pictures ? *config_.pictures
+                                       : HOST_LoadDevicePictures(
+                                             [this](const std::string& line) { log_.addStartNote(line); },
+                                             config_.pictureDirectory));
   } else {
     buildFrameWindow();
   }
   actions_->addShortcutsTo(mainWindow());
   connectActions();
   setSpeed(config_.speed);
-  setZoom(zoom_);
+  applyZoom(zoom_);
   qApp->installEventFilter(this);
 
-  connect(&titleTimer_, &QTimer::timeout, this, &SimHost::updateTitle);
-  titleTimer_.start(20);
+  // Only the frame window has a title that shows the unit's state; the
+  // device window's would wake the program 50 times a second for nothing.
+  if (frame_) {
+    connect(&titleTimer_, &QTimer::timeout, this, &SimHost::updateTitle);
+    titleTimer_.start(20);
+  }
   // The trace window collects from the start, so that it shows what led
   // up to the moment it is opened.
   traceWindow_ = new TraceWindow;
@@ -98,6 +106,7 @@ void SimHost::buildDeviceWindow(const DevicePictures& pictures) {
                                            *app_->host().panel(), QPoint(s.lcdX, s.lcdY));
   lcd_ = device_->lcd();
   connect(device_.get(), &DeviceWindow::contextMenuRequested, this, &SimHost::popupContextMenu);
+  connect(device_.get(), &DeviceWindow::zoomChosen, this, &SimHost::setZoom);
 }
 
 void SimHost::buildFrameWindow() {
@@ -233,7 +242,11 @@ QImage SimHost::lcdPicture() const {
                     : image.scaled(image.size() * zoom_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-void SimHost::copyToClipboard() { QGuiApplication::clipboard()->setImage(lcdPicture()); }
+// At the zoom the LCD is shown with: the LCD frame's, which in the device
+// window is the whole device's.
+void SimHost::copyToClipboard() {
+  QGuiApplication::clipboard()->setImage(HOST_ClipboardPicture(lcdPicture()));
+}
 
 void SimHost::saveScreenshot(const QString& path) {
   QString target = path;
@@ -244,16 +257,19 @@ void SimHost::saveScreenshot(const QString& path) {
 }
 
 void SimHost::setZoom(int zoom) {
-  if (zoom < 1 || zoom > 4) return;
+  if (zoom < kMinZoom || zoom > kMaxZoom || zoom == zoom_) return;
+  applyZoom(zoom);
+  DesktopSettings(config_.settingsFile).setZoom(zoom);
+}
+
+void SimHost::applyZoom(int zoom) {
+  if (zoom < kMinZoom || zoom > kMaxZoom) return;
   zoom_ = zoom;
   actions_->zoom[zoom - 1]->setChecked(true);
-  // The LCD inside the device picture keeps the picture's scale; the LCD
-  // frames follow the zoom.
-  if (frame_) lcd_->setZoom(zoom);
-  if (lcdFrame_) {
-    if (auto* lcd = lcdFrame_->findChild<LcdWidget*>()) lcd->setZoom(zoom);
-    lcdFrame_->adjustSize();
-  }
+  if (device_) device_->setZoom(zoom);
+  // The LCD frame of the frame window may have been closed.
+  if (frame_ && lcd_) lcd_->setZoom(zoom);
+  if (auto* lcd = qobject_cast<LcdWidget*>(lcdFrame_.data())) lcd->setZoom(zoom);
   if (frame_) {
     if (QMdiSubWindow* f = frame_->findFrame(HOST_LcdFrameTitle())) f->adjustSize();
     frame_->fitFrames();
@@ -292,7 +308,23 @@ void SimHost::hostKey(int hardkey, bool pressed) {
   recording_->key(hardkey, pressed);
 }
 
+void SimHost::endProgram() {
+  if (ending_) return;
+  ending_ = true;
+  if (recording()) stopRecording();
+  app_->stop();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != mainWindow() && window->isVisible()) window->close();
+  emit quitRequested();
+}
+
 bool SimHost::eventFilter(QObject* watched, QEvent* event) {
+  // However the main window closes (Exit, Alt+F4, the window manager), the
+  // program ends with it, whatever other windows are open.
+  if (event->type() == QEvent::Close && watched == mainWindow()) {
+    endProgram();
+    return false;
+  }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != mainWindow()) return false;

@@ -39,6 +39,10 @@ class SimHost : public QObject {
     bool controller = false;  // simulated controller on the bus from the start
     // Unset: "Device.bmp"/"Device1.bmp" of the working directory, else built in.
     std::optional<DevicePictures> pictures;
+    QString pictureDirectory = QStringLiteral(".");
+    // Where the user's choices (the zoom) are remembered; empty: the
+    // program's own settings.
+    QString settingsFile;
   };
 
   SimHost(Config config, HostLog& log, QObject* parent = nullptr);
@@ -60,7 +64,9 @@ class SimHost : public QObject {
   void resume();
   void copyToClipboard();
   void saveScreenshot(const QString& path = {});
+  // The user's zoom of the device (or LCD frame), remembered for the next run.
   void setZoom(int zoom);
+  int zoom() const { return zoom_; }
   void setSpeed(int factor);
   void setControllerConnected(bool connected);
   // A device key from the keyboard or the simulation panel.
@@ -74,6 +80,12 @@ class SimHost : public QObject {
   void takeRecordingScreenshot() { recording_->screenshot(); }
   // A condition of the simulated controller, recorded while recording.
   bool setControllerCondition(const std::string& name, const std::string& value, std::string* error);
+  // Exit: the unit stops and every window of the program closes.
+  void endProgram();
+
+ signals:
+  // Everything is closed and stopped: the program may end now.
+  void quitRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +93,7 @@ class SimHost : public QObject {
  private:
   void buildDeviceWindow(const DevicePictures& pictures);
   void buildFrameWindow();
+  void applyZoom(int zoom);
   void connectActions();
   void watchMenu(QMenu* menu);
   void enableForMenu(bool menuOpen);
@@ -119,6 +132,7 @@ class SimHost : public QObject {
   QPointer<SysInfoWindow> sysInfo_;
   QPointer<SimulationPanel> simulationPanel_;
   QPointer<TraceWindow> traceWindow_;
+  bool ending_ = false;
   QTimer titleTimer_;
   QTimer traceTimer_;
 };

@@ -24,9 +24,10 @@ sim=$build/host/kalvero-sim
 probe=$build/tests/host/xvfb_click_probe
 
 work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work TMPDIR=$work
+# The lock, the remembered size and temporary files stay in this run.
+export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work TMPDIR=$work
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-QT_QPA_PLATFORM=xcb "$sim" --no-message-boxes --service-port none --lang 0 2>"$work/stderr" &
+QT_QPA_PLATFORM=xcb "$sim" --no-message-boxes --service-port none --lang 0 --zoom 1 2>"$work/stderr" &
 pid=$!
 
 # The LCD window of the device window, as the desktop smoke test finds it.
@@ -47,6 +48,7 @@ missed=$(grep -c '^-1' "$work/latency" || true)
 grep -v '^-1' "$work/latency" >"$work/seen" || true
 echo "key press to changed pixels ($presses presses, $missed without a change within 2 s):"
 echo "  p50 $(percentile 50 <"$work/seen") ms, p95 $(percentile 95 <"$work/seen") ms, max $(percentile 100 <"$work/seen") ms"
+echo "  first press $(head -1 "$work/latency") ms (goal: p95 <= 130 ms, the first press included)"
 
 # Five minutes without a key start the screen saver.
 sleep 310
@@ -55,4 +57,4 @@ start=$(cpu_ticks $pid)
 sleep "$idle_seconds"
 end=$(cpu_ticks $pid)
 awk -v t=$((end - start)) -v hz="$ticks_per_second" -v s="$idle_seconds" \
-  'BEGIN {printf "CPU with the screen saver running: %.2f %% of a core (%d s)\n", 100 * t / hz / s, s}'
+  'BEGIN {printf "CPU with the screen saver running: %.2f %% of a core (%d s; goal <= 1 %%)\n", 100 * t / hz / s, s}'

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libyaml-cpp-dev libcli11-dev libpng-dev libfreetype-dev
   gettext fonts-dejavu-core
-  xvfb xauth libx11-6 libxtst6
+  xvfb xauth libx11-6 libxtst6 xdotool
   clang libclang-rt-14-dev
 )
 

@@ -4,22 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <vector>
 
 #include "gui/core/gui_alloc.h"
+#include "host/clipboard_picture.h"
+#include "host/desktop_settings.h"
 #include "host/device_window.h"
 #include "host/frame_window.h"
 #include "host/hardkey_widget.h"
 #include "host/host_log.h"
 #include "host/pool_statistics.h"
+#include "host/zoom_grip.h"
 #include "platform/key_port.h"
+#include "sim/instance_lock.h"
 #include "sim/scenario.h"
 #include "sim/screen_text.h"
 
@@ -31,8 +37,9 @@ constexpr uint8_t kOkPattern = 0x20;
 class SimHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    log_.setMessageSink([this](const QString& text, const QString& title) {
+    log_.setMessageSink([this](const QString& text, const QString& title, MessageIcon icon) {
       messages_.push_back((title + ": " + text).toStdString());
+      icons_.push_back(icon);
     });
     log_.setErrorFilePath(QDir(dir_.path()).filePath("SimError.log").toStdString());
   }
@@ -46,6 +53,7 @@ class SimHostTest : public ::testing::Test {
     config.servicePort = "none";
     config.pictures = HOST_BuiltInDevicePictures();
     config.controller = controller;
+    config.settingsFile = QDir(dir_.path()).filePath("desktop.conf");
     host_ = std::make_unique<SimHost>(config, log_);
     host_->mainWindow()->show();
   }
@@ -93,6 +101,7 @@ class SimHostTest : public ::testing::Test {
   QTemporaryDir dir_;
   HostLog log_;
   std::vector<std::string> messages_;
+  std::vector<MessageIcon> icons_;
   std::unique_ptr<SimHost> host_;
 };
 
@@ -251,12 +260,201 @@ TEST_F(SimHostTest, TheMenusOfferOnlyWhatMakesSenseNow) {
   EXPECT_TRUE(host_->actions().resume->isEnabled());
 }
 
-TEST_F(SimHostTest, ScreenshotsFollowTheZoom) {
-  build(false);
-  host_->setZoom(3);
-  const QString path = QDir(dir_.path()).filePath("lcd.png");
-  host_->saveScreenshot(path);
-  EXPECT_EQ(QImage(path).size(), QSize(720, 480));
+TEST_F(SimHostTest, ScreenshotsAndTheClipboardFollowTheZoom) {
+  for (const bool deviceMode : {false, true}) {
+    SCOPED_TRACE(deviceMode ? "device window" : "frame window");
+    build(deviceMode);
+    host_->setZoom(3);
+    const QString path = QDir(dir_.path()).filePath("lcd.png");
+    host_->saveScreenshot(path);
+    EXPECT_EQ(QImage(path).size(), QSize(720, 480));
+    host_->copyToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(720, 480));
+  }
+}
+
+TEST(ClipboardPicture, FiveBitsPerChannelRoundedRedHighest) {
+  struct Case {
+    QRgb colour;
+    uint16_t word;
+  };
+  // (c x 31 + 127) / 255 per channel: 0x9C (156) gives 19, 0x4F (79) gives 10.
+  const Case cases[] = {{0xFF000000, 0x0000},
+                        {0xFFFFFFFF, 0x7FFF},
+                        {0xFF9C9C9C, 19 << 10 | 19 << 5 | 19},
+                        {0xFF4F4F4F, 10 << 10 | 10 << 5 | 10},
+                        {0xFFFF0000, 0x7C00},
+                        {0xFF000004, 0x0000},
+                        {0xFF000005, 0x0001}};
+  QImage lcd(std::size(cases), 1, QImage::Format_RGB32);
+  for (size_t i = 0; i < std::size(cases); ++i) lcd.setPixel(static_cast<int>(i), 0, cases[i].colour);
+  const QImage copied = HOST_ClipboardPicture(lcd);
+  ASSERT_EQ(copied.format(), QImage::Format_RGB555);
+  const auto* row = reinterpret_cast<const uint16_t*>(copied.constScanLine(0));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(row[i], cases[i].word) << std::hex << cases[i].colour;
+}
+
+// The hardkeys of the built-in pictures and their key port bits.
+struct FrontKey {
+  int hardkey;
+  QRect rect;  // first to last column and row
+  uint8_t portPattern;
+};
+const FrontKey kFrontKeys[] = {
+    {0, QRect(QPoint(335, 32), QPoint(404, 59)), 0x01},
+    {1, QRect(QPoint(347, 65), QPoint(387, 83)), 0x08},
+    {2, QRect(QPoint(319, 90), QPoint(342, 134)), 0x02},
+    {3, QRect(QPoint(346, 90), QPoint(391, 134)), 0x20},
+    {4, QRect(QPoint(395, 90), QPoint(420, 134)), 0x04},
+    {5, QRect(QPoint(346, 138), QPoint(391, 160)), 0x10},
+    {6, QRect(QPoint(332, 164), QPoint(404, 195)), 0x40},
+    {7, QRect(QPoint(332, 202), QPoint(404, 229)), 0x80},
+};
+
+TEST_F(SimHostTest, TheWholeDeviceScalesAndAClickOnEachKeysCentreGivesThatKeyAtEveryZoom) {
+  build();
+  startAndWaitForKeyScan();
+  DeviceWindow* device = host_->deviceWindow();
+  const QSize unzoomed = device->size();
+  ASSERT_EQ(unzoomed, QSize(450, 311));
+  for (const int zoom : {2, 3, 1}) {
+    SCOPED_TRACE(zoom);
+    host_->actions().zoom[zoom - 1]->trigger();
+    ASSERT_EQ(device->size(), unzoomed * zoom);
+    EXPECT_EQ(host_->lcd()->geometry(), QRect(45 * zoom, 30 * zoom, 240 * zoom, 160 * zoom));
+    for (const FrontKey& key : kFrontKeys) {
+      SCOPED_TRACE(key.hardkey);
+      // A real pointer event at the window: Qt finds the key under it by the keys' shapes.
+      const QPoint centre = key.rect.center() * zoom;
+      QTest::mousePress(device->windowHandle(), Qt::LeftButton, {}, centre);
+      EXPECT_TRUE(portBecomes(key.portPattern));
+      EXPECT_EQ(host_->hardkeys().state(key.hardkey), 1);
+      QTest::mouseRelease(device->windowHandle(), Qt::LeftButton, {}, centre);
+      EXPECT_TRUE(portBecomes(0));
+    }
+  }
+  EXPECT_EQ(DesktopSettings(QDir(dir_.path()).filePath("desktop.conf")).zoom(), 1) << "the last size chosen";
+}
+
+TEST(DesktopZoom, TheStartZoomIsTheAskedTheRememberedOrTheScreensNaturalOne) {
+  QTemporaryDir dir;
+  DesktopSettings settings(QDir(dir.path()).filePath("desktop.conf"));
+  EXPECT_EQ(settings.zoom(), std::nullopt);
+  EXPECT_EQ(HOST_StartZoom(std::nullopt, settings, nullptr), 1);
+  settings.setZoom(3);
+  settings.setZoom(9);  // out of range: not remembered
+  EXPECT_EQ(HOST_StartZoom(std::nullopt, settings, nullptr), 3);
+  EXPECT_EQ(HOST_StartZoom(2, settings, nullptr), 2);
+
+  struct Screen {
+    double dpi;
+    double pixelRatio;
+    int zoom;
+  };
+  for (const Screen& s : {Screen{96, 1, 1}, Screen{163, 1, 2}, Screen{282, 1, 3}, Screen{282, 2, 2},
+                          Screen{400, 1, 4}, Screen{600, 1, 4}, Screen{0, 1, 1}, Screen{30, 1, 1}})
+    EXPECT_EQ(HOST_NaturalZoom(s.dpi, s.pixelRatio), s.zoom) << s.dpi << " dpi x" << s.pixelRatio;
+}
+
+TEST(ZoomGrip, DraggingTheCornerChoosesTheNearestWholeZoom) {
+  const QSize picture(450, 311);
+  EXPECT_EQ(ZoomGrip::zoomForDrag(picture, picture, QPoint(0, 0)), 1);
+  EXPECT_EQ(ZoomGrip::zoomForDrag(picture, picture, QPoint(300, 200)), 2);
+  EXPECT_EQ(ZoomGrip::zoomForDrag(picture, picture * 2, QPoint(-300, -200)), 1);
+  EXPECT_EQ(ZoomGrip::zoomForDrag(picture, picture, QPoint(5000, 5000)), 4);
+  EXPECT_EQ(ZoomGrip::zoomForDrag(picture, picture, QPoint(-5000, 0)), 1);
+}
+
+TEST_F(SimHostTest, ExitClosesEveryWindowAndStopsTheUnit) {
+  build();
+  startAndWaitForKeyScan();
+  host_->actions().log->trigger();
+  host_->actions().traceWindow->trigger();
+  host_->actions().systemInfo->trigger();
+  host_->actions().simulationPanel->trigger();
+  QSignalSpy quit(host_.get(), &SimHost::quitRequested);
+  std::vector<QWidget*> open;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) open.push_back(window);
+  ASSERT_GE(open.size(), 5u);
+
+  host_->actions().exit->trigger();
+  EXPECT_EQ(quit.count(), 1);
+  EXPECT_FALSE(host_->app().running());
+  for (QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+}
+
+TEST_F(SimHostTest, ASecondSimulationSaysSoInAPlainBoxAndTheProgramEnds) {
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  InstanceLockFile first;
+  ASSERT_EQ(first.acquire("Simulation_am_laufen"), InstanceLock::Acquired);
+  SimHost::Config config;
+  SIM_ConfigureApplication(config.settings);
+  config.servicePort = "none";
+  config.pictures = HOST_BuiltInDevicePictures();
+  config.settingsFile = QDir(dir_.path()).filePath("desktop.conf");
+  host_ = std::make_unique<SimHost>(config, log_);
+  QSignalSpy quit(host_.get(), &SimHost::quitRequested);
+  host_->restart();
+  ASSERT_TRUE(quit.wait(kWaitMs));
+  const std::vector<std::string> expected = {"Hinweis: Es ist bereits eine Simulation aktiv."};
+  EXPECT_EQ(messages_, expected);
+  EXPECT_EQ(icons_, std::vector<MessageIcon>{MessageIcon::None});
+  EXPECT_NE(log_.text().find("Application terminated."), std::string::npos) << "the unit did end";
+  qunsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST_F(SimHostTest, ARestartLogsNoEndOfTheUnitButKeepsNamingAnUnreadablePicture) {
+  QFile bad(QDir(dir_.path()).filePath("Device1.bmp"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("BM not a picture");
+  bad.close();
+  SimHost::Config config;
+  SIM_ConfigureApplication(config.settings);
+  config.singleInstance = false;
+  config.servicePort = "none";
+  config.settingsFile = QDir(dir_.path()).filePath("desktop.conf");
+  config.pictureDirectory = dir_.path();
+  host_ = std::make_unique<SimHost>(config, log_);
+  for (int start = 0; start < 2; ++start) {
+    host_->restart();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return host_->app().host().keyScanStatistics().count > 0; }, kWaitMs));
+    const std::string log = log_.text();
+    EXPECT_EQ(log.find("Application started"), log.find_first_not_of("\n0123456789: ")) << log;
+    EXPECT_NE(log.find("Device1.bmp: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("Application terminated."), std::string::npos) << log;
+  }
+  ASSERT_EQ(messages_.size(), 1u) << "one box for the picture, not one per start";
+  EXPECT_EQ(messages_[0].rfind("TavixSim: " + QDir(dir_.path()).filePath("Device1.bmp").toStdString(), 0), 0u)
+      << messages_[0];
+}
+
+TEST_F(SimHostTest, AnErrorShowsOneBoxPerCauseOrGoesToStandardErrorWithoutBoxes) {
+  build(true, true);
+  for (int i = 0; i < 3; ++i) log_.error("_AddHardkeyRegion: - Too many hardkeys defined in bitmap");
+  log_.error("Could not create region");
+  const std::vector<std::string> boxes = {
+      "TavixSim: _AddHardkeyRegion: - Too many hardkeys defined in bitmap",
+      "TavixSim: Could not create region"};
+  EXPECT_EQ(messages_, boxes);
+  EXPECT_EQ(icons_, std::vector<MessageIcon>(2, MessageIcon::Exclamation));
+  log_.setRepeatWindowMs(0);  // the same error again after a while is a new cause
+  log_.error("Could not create region");
+  EXPECT_EQ(messages_.size(), 3u);
+
+  log_.setMessageBoxes(false);
+  testing::internal::CaptureStderr();
+  log_.error("Could not write lcd.png");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kalvero-sim: Could not write lcd.png\n");
+  EXPECT_EQ(messages_.size(), 3u);
+  log_.closeErrorFile();
+  QFile file(QDir(dir_.path()).filePath("SimError.log"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().count("Too many hardkeys"), 3) << "every error is in the file";
 }
 
 TEST_F(SimHostTest, TheSystemInformationShowsThePoolFiguresTheUnitPublished) {

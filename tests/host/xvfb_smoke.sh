@@ -16,7 +16,7 @@ probe=$3
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
-QT_QPA_PLATFORM=xcb "$sim" --no-message-boxes --service-port none 2>"$work/stderr" &
+QT_QPA_PLATFORM=xcb "$sim" --no-message-boxes --service-port none --zoom 1 2>"$work/stderr" &
 pid=$!
 
 # The device window sits at (10, 20); the OK key's centre at (369, 112) in it.

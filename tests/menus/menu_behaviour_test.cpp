@@ -155,3 +155,17 @@ TEST(Help, AFaultPageShowsCodeDateAndTimeAndFourBodyLines) {
 }
 
 }  // namespace
+
+// The basic display redraws itself every 5.1 s by leaving and entering its
+// menu; a key pressed just before must still move the cursor, not be
+// dropped with the keys that were meant for a menu left.
+TEST(BasicDisplay, AKeyPressedAroundThePeriodicRefreshIsNotLost) {
+  for (uint64_t offset = 0; offset < 5100; offset += 20) {
+    MenuHost test;
+    const uint64_t pressAt = kBasicDisplayShown + offset;
+    test.press(pressAt, kHardkeyDown);
+    const auto moved = test.showsAt(pressAt + 400, "Warmwasser", true);
+    test.runUnitFor(pressAt + 500);
+    ASSERT_TRUE(*moved) << "Down pressed " << offset << " ms after 11 s\n" << test.screen();
+  }
+}
