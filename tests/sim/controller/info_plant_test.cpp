@@ -88,6 +88,9 @@ TEST(InfoPlant, EveryResetTelegramZeroesItsCounter) {
     }
   }
   PlantModel m;
+  set(m, "outdoor-temperature-damped", "-7.5");
+  simctl::CTL_Answer(m, {20, 0 * 8 + 2, 1, 0xE8, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(value(m, "outdoor-temperature-damped"), 0);
   EXPECT_FALSE(simctl::INFO_ApplyCommand(m, 0xE5, 9));  // no counter of its own
 }
 
