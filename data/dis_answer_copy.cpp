@@ -115,17 +115,36 @@ void configurationJob(const uint8_t* answer) {
   post(10);
 }
 
+// A list arrives in five parts over a few seconds while the menus keep
+// drawing from the data image: the parts are gathered aside and the whole
+// list replaces the shown one with its last part, so no screen ever sees
+// a list half old, half new or half empty.
+struct HistoryStaging {
+  uint8_t bytes[kHistorySize];
+  uint8_t nextPart;  // part expected next; a part out of turn ends the round
+};
+HistoryStaging Staging[2];
+
 void historyJob(uint8_t job, const uint8_t* answer) {
   const uint8_t part = answer[kHistoryPartAt];
   const DatBlock block = job == 22 ? DatBlock::FaultHistoryA : DatBlock::FaultHistoryB;
+  HistoryStaging& staging = Staging[job == 22 ? 0 : 1];
   if (part > kHistoryLastPart) return;
-  if (part == 0) DAT_ClearBlock(block);
-  copyBytes(DAT_Block(block) + part * kHistoryPartSize, kHistoryPartSize, answer, kHistoryDataAt,
-            kHistoryPartSize);
-  if (part < kHistoryLastPart) {
-    DIS_QueueRequest(job, 0, static_cast<uint8_t>(part + 1));
+  if (part == 0) {
+    for (uint8_t& byte : staging.bytes) byte = 0;
+  } else if (part != staging.nextPart) {
     return;
   }
+  copyBytes(staging.bytes + part * kHistoryPartSize, kHistoryPartSize, answer, kHistoryDataAt,
+            kHistoryPartSize);
+  if (part < kHistoryLastPart) {
+    staging.nextPart = static_cast<uint8_t>(part + 1);
+    DIS_QueueRequest(job, 0, staging.nextPart);
+    return;
+  }
+  staging.nextPart = 0;
+  uint8_t* shown = DAT_Block(block);
+  for (uint16_t i = 0; i < kHistorySize; ++i) shown[i] = staging.bytes[i];
   post(job);
 }
 

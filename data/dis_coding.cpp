@@ -59,3 +59,5 @@ CodingRecord DIS_CodingRecord() {
 }
 
 bool DIS_CodingRecordValid() { return DIS_GetJobStatus(DIS_StatusIndex(kCodingJob, 0)) == kJobIdle; }
+
+bool DIS_CodingRequestUnderWay() { return DIS_GetJobStatus(DIS_StatusIndex(kCodingJob, 0)) >= kJobAwaited; }

@@ -32,3 +32,5 @@ void DIS_CodingRefreshPlant();
 CodingRecord DIS_CodingRecord();
 // Whether the last coding request has been answered.
 bool DIS_CodingRecordValid();
+// A request of the coding job is queued or awaits its answer.
+bool DIS_CodingRequestUnderWay();

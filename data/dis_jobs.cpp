@@ -4,6 +4,7 @@
 #include "data/dis_frame.h"
 #include "data/dis_objects.h"
 #include "data/dis_queue.h"
+#include "data/dis_write_merge.h"
 #include "kernel/active_object.h"
 
 namespace {
@@ -124,7 +125,12 @@ bool DIS_QueueRequest(uint8_t job, uint8_t circuit, uint8_t part) {
 }
 
 bool DIS_QueueTelegram(const uint8_t* telegram, uint8_t size) {
-  if (!DIS_QueuePush(telegram, size)) return false;
+  // A replaced telegram is already counted on its job.
+  if (DIS_ReplaceQueuedSetting(telegram, size)) return true;
+  if (!DIS_QueuePush(telegram, size)) {
+    if (telegram[0] == kDisWriteSlotMarker || telegram[3] != kDisKindDataRequest) DIS_CountRefusedWrite();
+    return false;
+  }
   countQueued(DIS_StatusIndex(DIS_JobOf(telegram[1]), telegram[2]));
   return true;
 }

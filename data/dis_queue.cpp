@@ -33,6 +33,11 @@ bool DIS_QueuePush(const uint8_t* bytes, uint8_t size) {
 uint8_t DIS_QueueCount() { return count; }
 const uint8_t* DIS_QueueFront() { return slots[readIndex]; }
 
+uint8_t* DIS_QueueSlotByAge(uint8_t age) {
+  if (age >= count) return nullptr;
+  return slots[(writeIndex + kDisQueueSlots - 1 - age) % kDisQueueSlots];
+}
+
 void DIS_QueuePop() {
   if (count == 0) return;
   readIndex = advance(readIndex);

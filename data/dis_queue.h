@@ -32,4 +32,7 @@ bool DIS_QueuePush(const uint8_t* telegram, uint8_t size);
 uint8_t DIS_QueueCount();
 // Oldest slot; only valid while the count is not 0.
 const uint8_t* DIS_QueueFront();
+// The slot queued `age` telegrams before the newest (0: the newest);
+// nullptr when fewer are queued.
+uint8_t* DIS_QueueSlotByAge(uint8_t age);
 void DIS_QueuePop();

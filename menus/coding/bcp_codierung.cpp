@@ -15,13 +15,29 @@ namespace {
 
 constexpr Signal kSigCodingRecord = 174;
 
+// One read at a time: with two reads of the coding job on their way the
+// link takes the first answer for the second request and drops the
+// second answer, and the browse would end on an address the user left.
+void askForShownAddress() {
+  CodingView& view = CP_View();
+  view.stepped = false;
+  view.readWanted = DIS_CodingRequestUnderWay();
+  if (!view.readWanted) DIS_CodingRead(view.address, view.direction);
+}
+
 void start(uint32_t par) {
   CP_BrowseLinkOn();
   CodingView& view = CP_View();
   if (par == kInitFresh) {
-    view = CodingView{
-        .address = 0, .direction = df::kCodingUpward, .value = 0, .hasValue = false, .valueValid = false};
+    view = CodingView{.address = 0,
+                      .direction = df::kCodingUpward,
+                      .value = 0,
+                      .hasValue = false,
+                      .stepped = false,
+                      .readWanted = false};
     DIS_CodingRead(view.address, view.direction);
+  } else if (view.readWanted) {
+    askForShownAddress();
   } else if (DIS_CodingRecordValid()) {
     // An answer may have come while another screen (help) was shown.
     CP_TakeRecord();
@@ -35,10 +51,27 @@ void step(bool up) {
   view.address = static_cast<uint8_t>(up ? view.address + 1 : view.address - 1);
   view.direction = up ? df::kCodingUpward : df::kCodingDownward;
   view.hasValue = false;
+  view.stepped = true;
   CP_RedrawBody(CodingBand::Browse, false);
   Menu_ShowHint(kHintContinueOk);
   Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
   Menu_FlushHint();
+}
+
+void takeRecord() {
+  CodingView& view = CP_View();
+  if (view.stepped) {
+    // A key is held: its release asks for the address it ends on.
+    view.readWanted = false;
+    return;
+  }
+  if (view.readWanted) {
+    // The answer to an address already left: ask for the shown one now.
+    askForShownAddress();
+    return;
+  }
+  CP_TakeRecord();
+  CP_RedrawBody(CodingBand::Browse, CP_Level() == 1);
 }
 
 void edit(Hsm* me) {
@@ -72,11 +105,10 @@ bool browse(Hsm* me, const Event* e) {
     case SIG_KEY2_RELEASE:
     case SIG_KEY5_RELEASE:
     case SIG_KEY6_RELEASE:
-      DIS_CodingRead(CP_View().address, CP_View().direction);
+      askForShownAddress();
       return true;
     case kSigCodingRecord:
-      CP_TakeRecord();
-      CP_RedrawBody(CodingBand::Browse, CP_Level() == 1);
+      takeRecord();
       return true;
     case SIG_TIMER_C_TIMEOUT:
       Menu_ShowHint(kHintSelectUpDown);

@@ -32,7 +32,6 @@ void setUpEditor() {
   ValueEdit_Setup({.value = CP_View().value, .step = 1, .minimum = record.minimum, .maximum = record.maximum},
                   nullptr, r, &FontLarge);
   CP_View().value = ValueEdit_Get();
-  CP_View().valueValid = true;
 }
 
 void change(bool up) {

@@ -77,15 +77,12 @@ void drawDescription() {
   Menu_DrawText(CP_Description(group(), View.address), kCodingDescriptionRect, kAlignLeft);
 }
 
-// A value too wide for the big font falls back to the normal one, so it
-// never leaves its box.
+// The value is shown as the controller sent it, inside its limits or not:
+// the contractor must see what the controller holds. A value too wide for
+// the big font falls back to the normal one, so it never leaves its box.
 void drawValue(const GUI_Rect& r) {
   char text[8];
-  if (View.valueValid) {
-    std::snprintf(text, sizeof text, "%d", View.value);
-  } else {
-    std::snprintf(text, sizeof text, "%s", TXT_Text(0));
-  }
+  std::snprintf(text, sizeof text, "%d", View.value);
   const GUI_Rect inner{static_cast<int16_t>(r.x0 + kValueInset), r.y0,
                        static_cast<int16_t>(r.x1 - kValueInset), r.y1};
   const GUI_Font* previous = TXT_UseFontLarge();
@@ -107,8 +104,6 @@ void CP_TakeRecord() {
   View.address = record.address;
   View.value = record.value;
   View.hasValue = true;
-  View.valueValid =
-      record.minimum <= record.maximum && record.value >= record.minimum && record.value <= record.maximum;
 }
 
 bool CP_RecordEditable() {

@@ -20,8 +20,12 @@ struct CodingView {
   uint8_t address;
   uint8_t direction;  // 1 upward, 0xFF downward
   int16_t value;
-  bool hasValue;    // the controller has answered for this address
-  bool valueValid;  // the value lies within the record's limits
+  bool hasValue;  // the controller has answered for this address
+  // Stepped since the last read went out: a record that comes now answers
+  // an address the user has already left.
+  bool stepped;
+  // A read waits for the answer to the one under way.
+  bool readWanted;
 };
 
 CodingView& CP_View();

@@ -1,6 +1,7 @@
 #include "menus/framework/menu_conditions.h"
 
 #include "data/dis_jobs.h"
+#include "data/info_fields.h"
 #include "menus/framework/menu_state.h"
 
 bool MF_FaultPending() { return DAT_Flag(df::FaultIndication) != 0; }
@@ -10,6 +11,7 @@ bool MF_MaintenanceDue() {
 }
 bool MF_HotWater() { return DAT_Flag(df::HotWaterPresent) != 0 || DAT_Flag(df::HotWaterStorage) != 0; }
 bool MF_Solar() { return DAT_Test(df::SolarModuleId, df::kSolarModulePresent); }
+bool MF_SolarPlant() { return MF_Solar() && DAT_Flag(df::SolarConfigured) != 0; }
 bool MF_OperationLocked() { return DAT_Test(df::OperationLockField, df::kOperationLocked); }
 bool MF_LockedForUser() { return MF_OperationLocked() && MEN_Flags().serviceMode == 0; }
 bool MF_MenusMayOpen() { return DAT_Get(df::LockByte) < 16; }

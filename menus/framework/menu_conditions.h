@@ -10,7 +10,10 @@ bool MF_FaultPending();
 bool MF_AnyFaultIndication();
 bool MF_MaintenanceDue();
 bool MF_HotWater();
+// The solar module answers (identification byte 0x63).
 bool MF_Solar();
+// A solar plant in use: the module answers and the plant is configured with it.
+bool MF_SolarPlant();
 // Operation locked by the controller (ignores service mode).
 bool MF_OperationLocked();
 // Operation locked while service mode is off.

@@ -190,6 +190,7 @@ void BMM_ListRestore(uint8_t top, uint8_t cursor) {
 }
 
 uint8_t BMM_ListCursor() { return List.cursor; }
+bool BMM_ListCursorShown() { return shown(List.cursor); }
 uint8_t BMM_ListTop() { return List.top; }
 
 GUI_Rect BMM_ListCursorRect() {

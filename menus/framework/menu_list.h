@@ -33,6 +33,9 @@ bool BMM_ListUp();
 bool BMM_ListDown();
 void BMM_ListRestore(uint8_t top, uint8_t cursor);
 uint8_t BMM_ListCursor();
+// Whether the cursor stands on a shown line: a list with none shown keeps
+// its cursor at 0, which is no choice the user could have made.
+bool BMM_ListCursorShown();
 uint8_t BMM_ListTop();
 GUI_Rect BMM_ListCursorRect();
 // The area of all slots of the page.

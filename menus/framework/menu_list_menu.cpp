@@ -33,6 +33,7 @@ void moveCursor(const ListMenuDef* def, bool down) {
 }
 
 void openTarget(Hsm* me, const ListMenuDef* def) {
+  if (!BMM_ListCursorShown()) return;
   const ListMenuLine& line = def->lines[BMM_ListCursor()];
   if (line.target == nullptr) return;
   if (line.beforeOk != nullptr) line.beforeOk();
@@ -140,6 +141,8 @@ bool ListMenu_Handle(Hsm* me, const Event* e, const ListMenuDef* def) {
       openTarget(me, def);
       return true;
     case SIG_MENU_MONITOR_REQUEST:
+      // Without a shown line the menu monitor's general help answers.
+      if (!BMM_ListCursorShown()) return false;
       HSM_Tran(me, &BKE_Kontrasteinstellung, &BHA_Hilfeanzeige, def->lines[BMM_ListCursor()].help);
       return true;
     default:

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/dis_write_merge.h"
 #include "gui/core/gui.h"
 #include "gui/core/lcd.h"
 #include "kernel/active_object.h"
@@ -22,6 +23,8 @@ constexpr const char* kIndicatorClose = "\u266D";
 constexpr int kIndicatorBoxTop = 3;
 constexpr int kIndicatorBoxBottom = 23;
 constexpr int kIndicatorLabelGap = 5;
+
+uint16_t RefusedAtKey;  // refused writes counted when the last key came
 
 int textWidth(const char* text) { return GUI_GetTextWidth(text); }
 
@@ -109,7 +112,10 @@ void Menu_DrawCircuitNameTitle() {
 
 void Menu_DrawTitleWithLabel(TextId text) { Menu_DrawTitlePair(text, TEXT_NONE); }
 
+void Menu_NoteKey() { RefusedAtKey = DIS_RefusedWrites(); }
+
 void Menu_ShowHint(uint8_t index) {
+  if (index == kHintTaken && DIS_RefusedWrites() != RefusedAtKey) index = kHintNotTaken;
   GUI_ClearAreaRect(&kHintClearRect);
   if (index < kHintNone) Menu_DrawText(Menu_HintText(index), kHintRect, kAlignCentred);
   GUI_DrawHorizontal(kHintLineY, 0, LCD_XSIZE - 1);

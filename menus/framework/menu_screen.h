@@ -61,8 +61,13 @@ void Menu_DrawTitleWithLabel(TextId text);
 // Title text as a string (for titles with a value).
 void Menu_DrawTitleString(const char* text, uint16_t align);
 
+// "Übernommen" (kHintTaken) is only said for what the link took: when a
+// write found the telegram queue full since the last key, it shows
+// "Nicht übernommen" instead.
 void Menu_ShowHint(uint8_t index);
 void Menu_FlushHint();
+// Every key starts a new action whose writes the hint speaks of.
+void Menu_NoteKey();
 
 // Draws `text` into `r` with the current font.
 void Menu_DrawText(TextId text, const GUI_Rect& r, uint16_t align);

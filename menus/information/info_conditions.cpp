@@ -26,7 +26,7 @@ bool IC_HotWaterTemperature() {
   return type != kPlantTypeNone;
 }
 
-bool IC_Solar() { return MF_Solar() && flag(df::SolarConfigured); }
+bool IC_Solar() { return MF_SolarPlant(); }
 bool IC_SolarStatistics() { return IC_Solar() && flag(df::SolarStatistics); }
 bool IC_SolarPumpSpeedControlled() { return IC_Solar() && flag(df::SolarPumpSpeedControlled); }
 bool IC_SolarPumpSwitched() { return IC_Solar() && !flag(df::SolarPumpSpeedControlled); }

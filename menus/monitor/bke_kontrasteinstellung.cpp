@@ -44,6 +44,7 @@ StateResult BKE_Kontrasteinstellung(Hsm* me, const Event* e) {
       return nullptr;
     case SIG_KEY_ANY:
       restartIdleTimers();
+      Menu_NoteKey();
       return nullptr;
     case SIG_KEY8_PRESS:
       applyContrast(LCD_ContrastUp());

@@ -131,6 +131,11 @@ bool BarSetting_Handle(Hsm* me, const Event* e, const BarSettingDef* def) {
       Value = static_cast<int>(e->par);
       drawBar(def);
       LCD_RefreshArea(&kBarArea);
+      // The stored contrast is sent only now: the hint says whether the link took it.
+      if (Taken) {
+        Menu_ShowHint(kHintTaken);
+        Menu_FlushHint();
+      }
       return true;
     default:
       return false;

@@ -39,26 +39,16 @@ constexpr int kCircuitFlowSet = 0;
 constexpr int kCircuitReturnSet = 1;
 }  // namespace at
 
-// Counters: a 16- or 32-bit value in a block.
+// Counters: a 16- or 32-bit value in a block, and the fraction of its next
+// unit not yet counted (none for counts of events).
 struct Counter {
   const char* name;
   Bytes PlantModel::*block;
   int offset;
   int bytes;
+  double InfoPlant::*carry = nullptr;
 };
 
-constexpr Counter kCounters[] = {
-    {"burner-hours", &PlantModel::job26, 0, 4},
-    {"burner-hours-stage-2", &PlantModel::job26, 4, 4},
-    {"burner-starts", &PlantModel::job26, 8, 4},
-    {"fuel-consumption", &PlantModel::job26, 12, 4},
-    {"solar-pump-hours", &PlantModel::job17, 0, 2},
-    {"solar-energy", &PlantModel::job17, 2, 4},
-    {"solar-pump-starts", &PlantModel::job17, 6, 4},
-    {"solar-stagnation-hours", &PlantModel::job17, 10, 4},
-    {"night-circulation", &PlantModel::job17, 14, 4},
-    {"diff-temperature-monitoring", &PlantModel::job17, 18, 4},
-};
 enum CounterIndex {
   kBurnerHours,
   kStage2Hours,
@@ -67,7 +57,45 @@ enum CounterIndex {
   kPumpHours,
   kEnergy,
   kPumpStarts,
-  kStagnation
+  kStagnation,
+  kNightCirculation,
+  kDiffTemperature,
+};
+
+constexpr Counter kCounters[] = {
+    {"burner-hours", &PlantModel::job26, 0, 4, &InfoPlant::burnerCarry},
+    {"burner-hours-stage-2", &PlantModel::job26, 4, 4, &InfoPlant::stage2Carry},
+    {"burner-starts", &PlantModel::job26, 8, 4},
+    {"fuel-consumption", &PlantModel::job26, 12, 4, &InfoPlant::fuelCarry},
+    {"solar-pump-hours", &PlantModel::job17, 0, 2, &InfoPlant::pumpCarry},
+    {"solar-energy", &PlantModel::job17, 2, 4, &InfoPlant::energyCarry},
+    {"solar-pump-starts", &PlantModel::job17, 6, 4},
+    {"solar-stagnation-hours", &PlantModel::job17, 10, 4, &InfoPlant::stagnationCarry},
+    {"night-circulation", &PlantModel::job17, 14, 4},
+    {"diff-temperature-monitoring", &PlantModel::job17, 18, 4},
+};
+
+// The reset requests of the reset dialogs: command, its argument (byte 4;
+// kAnyArgument where the command alone names the counter) and the counter
+// it zeroes.
+constexpr int kAnyArgument = -1;
+struct CounterReset {
+  uint8_t code;
+  int argument = kAnyArgument;
+  CounterIndex counter;
+};
+
+constexpr CounterReset kCounterResets[] = {
+    {.code = 0xE0, .counter = kBurnerHours},
+    {.code = 0xE1, .counter = kStage2Hours},
+    {.code = 0xE2, .counter = kStarts},
+    {.code = 0xDF, .counter = kFuel},
+    {.code = 0xE5, .argument = 7, .counter = kPumpHours},
+    {.code = 0xE5, .argument = 8, .counter = kEnergy},
+    {.code = 0xE5, .argument = 11, .counter = kStagnation},
+    {.code = 0xE5, .argument = 12, .counter = kPumpStarts},
+    {.code = 0xE5, .argument = 13, .counter = kNightCirculation},
+    {.code = 0xE5, .argument = 14, .counter = kDiffTemperature},
 };
 
 uint32_t getCounter(const PlantModel& m, int i) {
@@ -106,6 +134,7 @@ struct Flag {
 constexpr Flag kFlags[] = {
     {"outdoor-sensor", &PlantModel::config, at::kPlantFlags, 0x01},
     {"fuel-metering", &PlantModel::config, at::kPlantFlags, 0x02},
+    {"solar-configured", &PlantModel::config, at::kPlantFlags, 0x04},
     {"solar-statistics", &PlantModel::config, at::kPlantFlags, 0x08},
     {"solar-pump-speed-controlled", &PlantModel::config, at::kPlantFlags, 0x10},
     {"hot-water-program-own", &PlantModel::config, at::kPlantFlags, 0x20},
@@ -260,38 +289,19 @@ void INFO_Advance(PlantModel& m, uint32_t seconds, double outdoor, double flowTa
 }
 
 bool INFO_ApplyCommand(PlantModel& m, uint8_t code, uint8_t argument) {
-  switch (code) {
-    case 0xE8:
-      m.info.damped = 0;
-      m.job0[at::kDamped] = 0;
-      return true;
-    case 0xE0:
-      setCounter(m, kBurnerHours, 0);
-      m.info.burnerCarry = 0;
-      return true;
-    case 0xE1:
-      setCounter(m, kStage2Hours, 0);
-      m.info.stage2Carry = 0;
-      return true;
-    case 0xE2:
-      setCounter(m, kStarts, 0);
-      return true;
-    case 0xDF:
-      setCounter(m, kFuel, 0);
-      m.info.fuelCarry = 0;
-      return true;
-    case 229: {
-      // Argument → counter: 7 pump hours, 8 energy, 11 stagnation, 12 pump
-      // starts, 13 night circulation, 14 differential-temperature monitoring.
-      constexpr int kSolarCounters[] = {-1,      -1, -1, -1,          -1,          -1, -1, kPumpHours,
-                                        kEnergy, -1, -1, kStagnation, kPumpStarts, 8,  9};
-      if (argument >= std::size(kSolarCounters) || kSolarCounters[argument] < 0) return false;
-      setCounter(m, kSolarCounters[argument], 0);
-      return true;
-    }
-    default:
-      return false;
+  constexpr uint8_t kDampedReset = 0xE8;
+  if (code == kDampedReset) {
+    m.info.damped = 0;
+    m.job0[at::kDamped] = 0;
+    return true;
   }
+  for (const CounterReset& reset : kCounterResets) {
+    if (reset.code != code || (reset.argument != kAnyArgument && reset.argument != argument)) continue;
+    setCounter(m, reset.counter, 0);
+    if (const auto carry = kCounters[reset.counter].carry; carry != nullptr) m.info.*carry = 0;
+    return true;
+  }
+  return false;
 }
 
 namespace {
@@ -356,10 +366,12 @@ bool set(PlantModel& m, const std::string& name, const std::string& value, std::
     setBit(m.circuits[c].job1, at::kCircuitFaults, 0x01, on);
     return *ok = true, true;
   }
-  if (name == "solar") {
-    if (!isFlag) return *error = "solar takes on or off", true;
+  // "solar" is the module and the configuration together; "solar-module"
+  // and "solar-configured" set one without the other.
+  if (name == "solar" || name == "solar-module") {
+    if (!isFlag) return *error = name + " takes on or off", true;
     m.job24[at::kSolarModule] = on ? at::kSolarModulePresent : 0;
-    setBit(m.config, at::kPlantFlags, 0x04, on);
+    if (name == "solar") setBit(m.config, at::kPlantFlags, 0x04, on);
     return *ok = true, true;
   }
   if (name == "burner-stages") {
@@ -399,7 +411,7 @@ std::string conditionNames() {
   std::string names = readableNames();
   names = names.substr(0, names.find(", collector-temperature")) + ", solar-yield-0..7";
   for (const Flag& f : kFlags) names += std::string(", ") + f.name;
-  return names + ", room-sensor-fault[-hc1|-hc2], solar, burner-stages, plant-type";
+  return names + ", room-sensor-fault[-hc1|-hc2], solar, solar-module, burner-stages, plant-type";
 }
 
 }  // namespace

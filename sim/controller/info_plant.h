@@ -33,8 +33,8 @@ struct InfoPlant {
 // Moves the counters and the solar plant on by `seconds`; `outdoor` and
 // `flowTarget` are the plant's outdoor temperature and flow set-point now.
 void INFO_Advance(PlantModel& m, uint32_t seconds, double outdoor, double flowTarget);
-// Applies the counter resets 223..226, 232 and 229 (7, 8, 11..14); false
-// for any other command.
+// Applies the counter resets 0xDF, 0xE0, 0xE1, 0xE2, 0xE8 and 0xE5 with 7,
+// 8, 11..14; false for any other command.
 bool INFO_ApplyCommand(PlantModel& m, uint8_t code, uint8_t argument);
 
 // Their scenario keys are the family kInfoKeys (see README).

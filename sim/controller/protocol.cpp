@@ -145,8 +145,12 @@ bool applyCommand(PlantModel& model, uint8_t code, uint8_t circuitNumber, const 
       model.job1[p4 == 1 ? 6 : 5] = p5;
       break;
     case 229:
-      if (p4 == 1) model.resetHeatingProgram(c);
-      break;
+      // 1 is a circuit's basic setting, 7..14 the solar counter resets.
+      if (p4 == 1) {
+        model.resetHeatingProgram(c);
+        break;
+      }
+      return INFO_ApplyCommand(model, code, p4);
     case 247:
       // A service function request: byte 4 the function, byte 5 its state.
       // 11 and 12 choose the temperature unit; the message states take the rest.

@@ -1,10 +1,27 @@
 #include "sim/controller/sim_controller.h"
 
+#include <optional>
+
 #include "sim/controller/bus_port.h"
 #include "sim/controller/protocol.h"
+#include "sim/duration.h"
 #include "sim/virtual_time_host.h"
 
 namespace simctl {
+
+namespace {
+
+// "answer-delay": how long a slow controller takes to answer a telegram it
+// has read ("0" for at once); its status frames keep their pace.
+bool parseAnswerDelay(const std::string& value, uint32_t* ms, std::string* error) {
+  constexpr uint64_t kLongest = 60000;
+  const auto parsed = value == "0" ? std::optional<uint64_t>(0) : SIM_ParseDurationMs(value);
+  if (!parsed || *parsed > kLongest) return *error = "answer-delay takes a duration 0..60s", false;
+  *ms = static_cast<uint32_t>(*parsed);
+  return true;
+}
+
+}  // namespace
 
 void SimController::seedOnce() {
   if (seeded_) return;
@@ -21,6 +38,7 @@ void SimController::reset() {
   seeded_ = false;
   pending_.clear();
   silent_ = false;
+  answerDelayMs_ = 0;
   pendingAnswer_.clear();
   lastStatus_.clear();
 }
@@ -77,12 +95,14 @@ uint32_t SimController::step(uint64_t nowMs) {
   seedOnce();
   advanceClock(nowMs);
   if (silent_) return kSlotMs;
-  if (!pendingAnswer_.empty()) {
+  if (!pendingAnswer_.empty() && nowMs >= answerDueMs_) {
     writeAnswer();
     return kSlotMs;
   }
   if (writeStatusIfDue(nowMs)) return kSlotMs;
+  if (!pendingAnswer_.empty()) return kSlotMs;
   if (!pollTelegram()) return kIdlePollMs;
+  answerDueMs_ = nowMs + answerDelayMs_;
   return kSlotMs;
 }
 
@@ -104,6 +124,7 @@ bool SimController::condition(const std::string& name, const std::string& value,
     lastStatus_.clear();  // the link comes back with a fresh status
     return true;
   }
+  if (name == "answer-delay") return parseAnswerDelay(value, &answerDelayMs_, error);
   if (!seeded_) {
     // The controller takes its data from the unit's first life; until then
     // conditions wait and apply on top of it.
@@ -139,6 +160,10 @@ bool SimController::isReadable(const std::string& name) {
 
 bool SimController::checkCondition(const std::string& name, const std::string& value, std::string* error) {
   if (name == "silent") return true;
+  if (name == "answer-delay") {
+    uint32_t ignored = 0;
+    return parseAnswerDelay(value, &ignored, error);
+  }
   PlantModel probe;
   return CTL_SetCondition(probe, name, value, error);
 }

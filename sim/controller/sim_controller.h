@@ -51,7 +51,9 @@ class SimController {
 
   // Sets a condition by name: the indications ("fault", "maintenance", ...),
   // plant conditions ("hot-water", "circuits", "unit", "remote-control-hc1",
-  // ...), values ("room-setpoint-hc1", ...) and "silent" (no bus frames).
+  // ...), values ("room-setpoint-hc1", ...), "silent" (no bus frames) and
+  // "answer-delay" (a slow controller: each answer comes this long after
+  // the telegram was read).
   // False with `error` set for an unknown name or a value it does not take.
   bool condition(const std::string& name, const std::string& value, std::string* error);
   // An on/off condition; false for an unknown name.
@@ -83,6 +85,8 @@ class SimController {
   bool seeded_ = false;
   std::vector<std::pair<std::string, std::string>> pending_;
   bool silent_ = false;
+  uint32_t answerDelayMs_ = 0;
+  uint64_t answerDueMs_ = 0;
   uint64_t lastMs_ = 0;
   uint64_t carryMs_ = 0;
   uint64_t nextStatusMs_ = 0;

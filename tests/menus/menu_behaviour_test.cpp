@@ -10,11 +10,13 @@
 
 #include "data/data_fields.h"
 #include "data/data_image.h"
+#include "data/dis_write.h"
 #include "gui/core/lcd.h"
 #include "gui/core/text.h"
 #include "kernel/active_object.h"
 #include "kernel/app.h"
 #include "menus/framework/menu_states.h"
+#include "menus/settings/settings_states.h"
 #include "platform/key_port.h"
 #include "sim/screen_text.h"
 #include "tests/support/test_host.h"
@@ -152,6 +154,26 @@ TEST(Help, AFaultPageShowsCodeDateAndTimeAndFourBodyLines) {
   empty.runUnitFor(kBasicDisplayShown + 300);
   EXPECT_TRUE(empty.shows("--:-- Uhr")) << empty.screen();
   EXPECT_TRUE(empty.shows("Code 00"));
+}
+
+// A stored contrast that the full telegram queue cannot take is not
+// confirmed; with room in the queue it is.
+TEST(Feedback, AWriteTheQueueRefusedIsNotConfirmed) {
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full queue" : "room in the queue");
+    MenuHost test;
+    test.at(kBasicDisplayShown, [full] {
+      // Without a controller nothing leaves the queue; acknowledgements are never merged.
+      if (full)
+        while (DIS_SendCommandValue(242, 0x55)) {
+        }
+      HSM_Tran(AO_GetHsm(AO_BED), &BKE_Kontrasteinstellung, &BEK_EinstellungKontrast, 3);
+    });
+    test.press(kBasicDisplayShown + 300, kHardkeyOk);
+    test.runUnitFor(kBasicDisplayShown + 1000);
+    EXPECT_EQ(test.shows("Nicht übernommen"), full) << test.screen();
+    EXPECT_EQ(test.shows("Übernommen"), !full);
+  }
 }
 
 }  // namespace

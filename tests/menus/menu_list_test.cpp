@@ -100,8 +100,10 @@ TEST_F(ListEngine, HidingLinesMovesTopAndCursor) {
 
 TEST_F(ListEngine, HidingTheLastShownLineLeavesTopAndCursorAtZero) {
   setUpList(3, {0, 1});
+  EXPECT_TRUE(BMM_ListCursorShown());
   BMM_ListEnable(2, false);
   EXPECT_EQ(position(), (Position{0, 0}));
+  EXPECT_FALSE(BMM_ListCursorShown());
   EXPECT_FALSE(BMM_ListDown());
   EXPECT_FALSE(BMM_ListUp());
   BMM_ListEnable(1, true);  // the only shown line takes top and cursor

@@ -66,24 +66,47 @@ TEST_F(Answers, WeekdayAnswerWithOneCircuitIsCompleteAtOnce) {
   EXPECT_TRUE(drainQueue().empty());
 }
 
-TEST_F(Answers, FaultHistoryIsFetchedInFiveParts) {
+Bytes historyPart(uint8_t part) {
+  Bytes data(23, static_cast<uint8_t>(0x10 + part));
+  data[0] = part;
+  return data;
+}
+
+// The menus read the list while its parts arrive: they must see the last
+// complete list until the new one is whole.
+TEST_F(Answers, FaultListIsFetchedInFivePartsAndShownWhole) {
+  uint8_t* shown = DAT_Block(DatBlock::FaultHistoryA);
+  for (uint16_t i = 0; i < kHistorySize; ++i) shown[i] = 0x77;
   for (uint8_t part = 0; part <= 4; ++part) {
     SCOPED_TRACE(static_cast<int>(part));
-    Bytes data(23, static_cast<uint8_t>(0x10 + part));
-    data[0] = part;
-    awaitAndAnswer(22, 0, data);
+    awaitAndAnswer(22, 0, historyPart(part));
     const auto queued = drainQueue();
     if (part < 4) {
       EXPECT_EQ(queued, (std::vector<std::array<int, 3>>{{22, 0, part + 1}}));
       EXPECT_EQ(signals(193), 0u);
+      EXPECT_EQ(shown[0], 0x77);
+      EXPECT_EQ(shown[kHistorySize - 1], 0x77);
     } else {
       EXPECT_TRUE(queued.empty());
     }
   }
   EXPECT_EQ(signals(193), 1u);
-  const uint8_t* history = DAT_Block(DatBlock::FaultHistoryA);
-  EXPECT_EQ(history[0], 0x10);
-  EXPECT_EQ(history[kHistorySize - 1], 0x14);
+  EXPECT_EQ(shown[0], 0x10);
+  EXPECT_EQ(shown[kHistorySize - 1], 0x14);
+}
+
+// A round that loses a part (a link restart, a refused answer) never
+// reaches the screen; the next round starts again at part 0.
+TEST_F(Answers, HistoryRoundWithAPartOutOfTurnIsDropped) {
+  uint8_t* shown = DAT_Block(DatBlock::FaultHistoryB);
+  for (uint16_t i = 0; i < kHistorySize; ++i) shown[i] = 0x77;
+  for (uint8_t part : {0, 1, 3, 4}) awaitAndAnswer(23, 0, historyPart(part));
+  EXPECT_EQ(signals(194), 0u);
+  EXPECT_EQ(shown[0], 0x77);
+  drainQueue();
+  for (uint8_t part = 0; part <= 4; ++part) awaitAndAnswer(23, 0, historyPart(part));
+  EXPECT_EQ(signals(194), 1u);
+  EXPECT_EQ(shown[4 * 22], 0x14);
 }
 
 TEST_F(Answers, CircuitNamesComeInTwoPartsPerCircuit) {

@@ -2,10 +2,13 @@
 // 30-byte circuit-name telegram.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/data_fields.h"
 #include "data/dis_jobs.h"
 #include "data/dis_queue.h"
 #include "data/dis_write.h"
+#include "data/dis_write_merge.h"
 #include "kernel/active_object.h"
 #include "tests/data/link/link_harness.h"
 
@@ -114,6 +117,63 @@ TEST_F(WriteTelegrams, CircuitNameTelegramTravelsThroughObject35) {
   ASSERT_EQ(frame.size(), 32u);
   EXPECT_EQ(frame[1], '#');
   EXPECT_EQ(frame[6], 'A');
+}
+
+}  // namespace
+
+namespace {
+
+// Command codes and parameters of the queued telegrams, oldest first.
+std::vector<Bytes> queuedCommands() {
+  std::vector<Bytes> out;
+  for (uint8_t age = DIS_QueueCount(); age-- > 0;) {
+    const uint8_t* slot = DIS_QueueSlotByAge(age);
+    out.push_back({slot[3], slot[4], slot[5], slot[6]});
+  }
+  return out;
+}
+
+bool send(uint8_t code, Bytes params) {
+  return DIS_SendCommand(code, params.data(), static_cast<uint8_t>(params.size()));
+}
+
+// While the controller does not read, the queue fills: a newer value of a
+// setting takes the place of its queued one, so the latest value of every
+// setting is still on its way however often it was changed.
+TEST_F(WriteTelegrams, NewerValueOfASettingReplacesItsQueuedCopy) {
+  for (uint8_t contrast = 0; contrast < 60; ++contrast) ASSERT_TRUE(send(234, {3, contrast, 0, 0x55}));
+  ASSERT_TRUE(send(252, {0, 20}));
+  ASSERT_TRUE(send(252, {1, 120}));  // the other level: a setting of its own
+  ASSERT_TRUE(send(252, {0, 22}));
+  EXPECT_EQ(queuedCommands(), (std::vector<Bytes>{{234, 3, 59, 0}, {252, 0, 22, 0}, {252, 1, 120, 0}}));
+  EXPECT_EQ(DIS_GetJobStatus(15), kJobQueued);  // one telegram of job 15 waits
+  EXPECT_EQ(DIS_GetJobStatus(DIS_StatusIndex(1, static_cast<uint8_t>(DAT_Get(df::CurrentCircuit)))),
+            kJobQueued + 1);
+}
+
+// Values of one command whose order matters stay in order: a store queued
+// after a trial is not overtaken by a later trial.
+TEST_F(WriteTelegrams, ReplacingKeepsTheOrderOfACommandsModes) {
+  ASSERT_TRUE(send(248, {60, 0x55}));
+  ASSERT_TRUE(send(248, {61, 0x55}));
+  ASSERT_TRUE(send(248, {61, 0xAA}));
+  ASSERT_TRUE(send(248, {62, 0x55}));
+  ASSERT_TRUE(send(247, {13, 0xFF}));  // events are never merged
+  ASSERT_TRUE(send(247, {13, 0xFF}));
+  EXPECT_EQ(queuedCommands(), (std::vector<Bytes>{{248, 61, 0x55, 0},
+                                                  {248, 61, 0xAA, 0},
+                                                  {248, 62, 0x55, 0},
+                                                  {247, 13, 0xFF, 0},
+                                                  {247, 13, 0xFF, 0}}));
+}
+
+TEST_F(WriteTelegrams, AWriteAFullQueueCannotTakeIsRefusedAndCounted) {
+  for (uint8_t i = 0; i < kDisQueueSlots; ++i) ASSERT_TRUE(send(242, {i}));
+  const uint16_t refused = DIS_RefusedWrites();
+  EXPECT_FALSE(send(234, {3, 40, 0, 0x55}));
+  EXPECT_EQ(DIS_RefusedWrites(), refused + 1);
+  EXPECT_FALSE(DIS_QueueRequest(15, 0, 0));  // a data request waits; it is no refused write
+  EXPECT_EQ(DIS_RefusedWrites(), refused + 1);
 }
 
 }  // namespace

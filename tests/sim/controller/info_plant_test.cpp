@@ -7,6 +7,7 @@
 
 #include "sim/controller/controller_keys.h"
 #include "sim/controller/plant_model.h"
+#include "sim/controller/protocol.h"
 
 namespace {
 
@@ -43,10 +44,54 @@ TEST(InfoPlant, BurnerCountsStartsAndHoursAndResetsZeroThem) {
   EXPECT_EQ(value(m, "burner-hours"), 2);
   EXPECT_TRUE(simctl::INFO_ApplyCommand(m, 0xE0, 0));
   EXPECT_EQ(value(m, "burner-hours"), 0);
-  set(m, "solar-energy", "1530");
-  EXPECT_FALSE(simctl::INFO_ApplyCommand(m, 229, 9));  // no counter of its own
-  EXPECT_TRUE(simctl::INFO_ApplyCommand(m, 229, 8));
-  EXPECT_EQ(value(m, "solar-energy"), 0);
+}
+
+// Each reset row of the reset dialogs, as the unit sends it: the telegram
+// zeroes its counter and no other, and the answer carries the 0 back.
+TEST(InfoPlant, EveryResetTelegramZeroesItsCounter) {
+  struct Case {
+    uint8_t code;
+    uint8_t argument;
+    uint8_t job;  // the job the unit names for the command
+    const char* counter;
+    size_t answerAt;  // first byte of the counter in the answer
+  } cases[] = {
+      {0xE0, 0, 0, "burner-hours", 0},
+      {0xE1, 0, 0, "burner-hours-stage-2", 0},
+      {0xE2, 0, 0, "burner-starts", 0},
+      {0xDF, 0, 0, "fuel-consumption", 0},
+      {0xE5, 7, 17, "solar-pump-hours", 2 + 0},
+      {0xE5, 8, 17, "solar-energy", 2 + 2},
+      {0xE5, 11, 17, "solar-stagnation-hours", 2 + 10},
+      {0xE5, 12, 17, "solar-pump-starts", 2 + 6},
+      {0xE5, 13, 17, "night-circulation", 2 + 14},
+      {0xE5, 14, 17, "diff-temperature-monitoring", 2 + 18},
+  };
+  const char* counters[] = {"burner-hours",           "burner-hours-stage-2",
+                            "burner-starts",          "fuel-consumption",
+                            "solar-pump-hours",       "solar-energy",
+                            "solar-stagnation-hours", "solar-pump-starts",
+                            "night-circulation",      "diff-temperature-monitoring"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counter);
+    PlantModel m;
+    for (const char* name : counters) set(m, name, "300");
+    const uint8_t jobAndSequence = static_cast<uint8_t>(c.job * 8 + 2);
+    const simctl::Bytes answer =
+        simctl::CTL_Answer(m, {20, jobAndSequence, 1, c.code, c.argument, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (const char* name : counters)
+      EXPECT_EQ(value(m, name), std::string(name) == c.counter ? 0 : 300) << name;
+    EXPECT_EQ(m.commandsApplied, 1u);
+    if (c.job == 17) {
+      ASSERT_GT(answer.size(), c.answerAt + 1);
+      EXPECT_EQ(answer[c.answerAt] | answer[c.answerAt + 1], 0);
+    }
+  }
+  PlantModel m;
+  set(m, "outdoor-temperature-damped", "-7.5");
+  simctl::CTL_Answer(m, {20, 0 * 8 + 2, 1, 0xE8, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(value(m, "outdoor-temperature-damped"), 0);
+  EXPECT_FALSE(simctl::INFO_ApplyCommand(m, 0xE5, 9));  // no counter of its own
 }
 
 TEST(InfoPlant, SolarYieldGrowsOverTheDayAndMovesOnAtMidnight) {
