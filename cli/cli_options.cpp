@@ -36,6 +36,9 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                  "Write the scenarios' results as JUnit XML to FILE (a test case per scenario)");
   app.add_flag("--realtime", options->realtime,
                "Run on the real-time driver (until interrupted or --run-for)");
+  app.add_flag("--no-view", options->noView,
+               "Real time only: do not show the screen in the terminal (it shows when standard input and "
+               "output are a terminal)");
   app.add_option("--service-port", options->servicePort,
                  "Real time only: 'pty' (default, a pseudo-terminal), 'none', or a serial device path");
   app.add_option("--lang", language, "Language 0..18 at every start of the unit")->check(CLI::Range(0, 18));

@@ -16,6 +16,7 @@ struct CliOptions {
   int64_t startLocalSeconds = 0;
   std::string junitFile;
   bool realtime = false;
+  bool noView = false;  // real time in a terminal: no picture of the screen, no keys
   std::string servicePort = "pty";
   std::optional<int> language;
   int zoom = 1;

@@ -3,18 +3,59 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "cli/coverage_output.h"
 #include "cli/screen_outputs.h"
+#include "cli/terminal_front.h"
+#include "gui/core/text.h"
+#include "kernel/timer_task.h"
 #include "sim/controller/controller_thread.h"
 #include "sim/real_time_host.h"
 #include "sim/state_coverage.h"
 #include "sim/trace_log.h"
+#include "tools/langpack/languages.h"
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
 void onSignal(int) { interrupted = 1; }
+
+// What the terminal view's status line shows of the unit: read on the
+// unit's own thread after each refresh, shown from the view's.
+class UnitStatus {
+ public:
+  void afterRefresh() {
+    DateTime now{};
+    DTM_GetDateTime(&now);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02u.%02u.%04u %02u:%02u:%02u", now.day, now.month, now.year, now.hour,
+                  now.minute, now.second);
+    const uint8_t language = TXT_GetLanguage();
+    std::lock_guard<std::mutex> lock(mutex_);
+    unitTime_ = text;
+    language_ = language < langpack::kLanguageCount ? langpack::kLanguages[language].name : "?";
+  }
+  void message(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    message_ = text;
+  }
+  terminal_view::ViewStatus read(const CliOptions& options, const std::string& servicePort) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {.unitTime = unitTime_.empty() ? "starting" : unitTime_,
+            .language = language_,
+            .controller = options.controller,
+            .servicePort = servicePort.empty() ? "none" : servicePort,
+            .message = message_};
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::string unitTime_;
+  std::string language_ = "?";
+  std::string message_;
+};
 }  // namespace
 
 int CLI_RunRealtime(const CliOptions& options) {
@@ -25,6 +66,8 @@ int CLI_RunRealtime(const CliOptions& options) {
     std::fprintf(stderr, "kalvero-cli: cannot write the trace: %s\n", error.c_str());
     return 2;
   }
+  const bool view = !options.noView && CLI_TerminalViewPossible();
+  UnitStatus unitStatus;
   StateCoverage coverage;  // fed on the application thread, read after it stopped
   RealTimeHost* hostPointer = nullptr;
   RealTimeHost::Options hostOptions;
@@ -34,12 +77,20 @@ int CLI_RunRealtime(const CliOptions& options) {
     traceLog.write(hostPointer != nullptr ? hostPointer->milliseconds() : 0, text);
     coverage.onTrace(text);
   };
-  callbacks.log = [](const std::string& message) {
-    std::fprintf(stderr, "kalvero-cli: %s\n", message.c_str());
+  // While the view owns the terminal, messages go to its status line.
+  callbacks.log = [view, &unitStatus](const std::string& message) {
+    if (view)
+      unitStatus.message(message);
+    else
+      std::fprintf(stderr, "kalvero-cli: %s\n", message.c_str());
   };
-  callbacks.messageBox = [](const char* text, const char* title) {
-    std::fprintf(stderr, "kalvero-cli: message box \"%s\": %s\n", title, text);
+  callbacks.messageBox = [view, &unitStatus](const char* text, const char* title) {
+    if (view)
+      unitStatus.message(std::string("message box \"") + title + "\": " + text);
+    else
+      std::fprintf(stderr, "kalvero-cli: message box \"%s\": %s\n", title, text);
   };
+  if (view) callbacks.panelRefreshed = [&unitStatus] { unitStatus.afterRefresh(); };
   RealTimeHost host(hostOptions, callbacks);
   hostPointer = &host;
 
@@ -50,7 +101,10 @@ int CLI_RunRealtime(const CliOptions& options) {
   std::unique_ptr<simctl::ControllerThread> controllerThread;
   if (options.controller) controllerThread = std::make_unique<simctl::ControllerThread>(controller, host);
   const auto started = std::chrono::steady_clock::now();
-  while (interrupted == 0 && host.running()) {
+  const bool viewed = view && CLI_RunTerminalView(
+                                  host, [&] { return unitStatus.read(options, host.servicePortPath()); },
+                                  interrupted, options.runForMs);
+  while (!viewed && interrupted == 0 && host.running()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (options.runForMs &&
         std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(*options.runForMs))

@@ -10,6 +10,7 @@ packages=(
   gettext fonts-dejavu-core
   xvfb xauth libx11-6 libxtst6 xdotool
   clang libclang-rt-14-dev
+  tmux
 )
 
 missing=()

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The real-time run in a terminal (tmux): the screen shows, Menu and OK reach
+# the heating menu, an 80 x 24 terminal gets the picture at half size, and
+# q leaves the terminal as it was (main screen, cursor shown, same modes).
+#   terminal_view_test.sh KALVERO_CLI WORK_DIR
+set -uo pipefail
+cli=$1 work=$2
+mkdir -p "$work"
+socket=kalvero-view-$$
+tmux_() { tmux -L "$socket" "$@"; }
+trap 'tmux_ kill-server 2>/dev/null' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Waits up to 40 s for TEXT in the pane (the unit boots in real time).
+wait_for() {
+  local text=$1
+  for _ in $(seq 200); do
+    tmux_ capture-pane -p -t view >"$work/pane.txt" 2>/dev/null
+    grep -qF -- "$text" "$work/pane.txt" && return 0
+    sleep 0.2
+  done
+  fail "'$text' did not appear; the pane:"
+  cat "$work/pane.txt" >&2
+  return 1
+}
+
+run_view() {  # COLUMNS ROWS
+  tmux_ kill-session -t view 2>/dev/null
+  tmux_ -u new-session -d -s view -x "$1" -y "$2" \
+    "stty -g >'$work/modes-before'; '$cli' --realtime --controller --lang 0 --service-port none; \
+     stty -g >'$work/modes-after'; echo VIEW-ENDED; sleep 60"
+}
+
+run_view 170 46
+wait_for "Kesseltemperatur" || exit 1
+wait_for "controller on | service port none"
+tmux_ send-keys -t view m
+wait_for "Einstellungen"
+tmux_ send-keys -t view Enter
+wait_for "Raum-Solltemperatur" && wait_for "Betriebsprogramm" && wait_for "Partybetrieb"
+LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' "$work/pane.txt" || fail "no braille picture in the pane"
+cp "$work/pane.txt" "$work/heating-menu.txt"
+tmux_ send-keys -t view q
+wait_for "VIEW-ENDED"
+[ "$(tmux_ display -p -t view '#{alternate_on} #{cursor_flag}')" = "0 1" ] ||
+  fail "after q: alternate screen / cursor: $(tmux_ display -p -t view '#{alternate_on} #{cursor_flag}')"
+cmp -s "$work/modes-before" "$work/modes-after" || fail "the terminal's modes were not restored"
+LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' "$work/pane.txt" && fail "the picture is still on the screen after q"
+
+run_view 80 24
+wait_for "shown at 1:2, full size needs 120 x 43"
+tmux_ send-keys -t view C-c
+wait_for "VIEW-ENDED"
+cmp -s "$work/modes-before" "$work/modes-after" || fail "Ctrl+C did not restore the terminal's modes"
+
+[ "$failures" -eq 0 ] && echo "terminal view test passed"
+exit $((failures > 0))
