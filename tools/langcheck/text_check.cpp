@@ -68,7 +68,7 @@ LanguageReport checkTranslation(const PoFile& po, const TextArray& german, const
     if (!t.present[id]) {
       r.missing.push_back({id, "missing"});
     } else if (t.texts[id].empty()) {
-      r.empty.push_back({id, "not translated"});
+      if (!t.emptyOnPurpose[id]) r.empty.push_back({id, "not translated"});
     } else {
       checkText(r, id, t.texts[id], german[id], font);
     }
