@@ -10,19 +10,6 @@ namespace {
 // except in the stretches where the capital is the odd code point.
 bool capitalIsOdd(uint32_t c) { return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E); }
 
-void appendUtf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 uint32_t lowerCase(uint32_t c) {
@@ -50,7 +37,7 @@ bool isLetter(uint32_t c) {
 
 std::string lowerCase(const std::string& text) {
   std::string out;
-  for (const uint32_t c : decodeUtf8(text)) appendUtf8(out, lowerCase(c));
+  for (const uint32_t c : decodeUtf8(text)) out += encodeUtf8(lowerCase(c));
   return out;
 }
 

@@ -16,21 +16,6 @@ using CodePoints = std::vector<uint32_t>;
 
 bool contains(const CodePoints& set, uint32_t c) { return std::find(set.begin(), set.end(), c) != set.end(); }
 
-std::string utf8Of(uint32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 struct Range {
   uint32_t first;
   uint32_t last;
@@ -97,14 +82,15 @@ std::vector<std::string> checkNameHelp(const std::string& help, const std::strin
     }
   }
   for (const uint32_t c : listed) {
-    if (!contains(wheel, c) && c != ' ') faults.push_back("lists '" + utf8Of(c) + "', which the wheel lacks");
+    if (!contains(wheel, c) && c != ' ')
+      faults.push_back("lists '" + encodeUtf8(c) + "', which the wheel lacks");
   }
   const CodePoints inText = decodeUtf8(help);
   for (const uint32_t c : wheel) {
     if (!isLetter(c) || contains(inText, c)) continue;
     const bool inRange = std::any_of(ranges.begin(), ranges.end(),
                                      [c](const Range& r) { return c >= r.first && c <= r.last; });
-    if (!inRange) faults.push_back("leaves out '" + utf8Of(c) + "' of the wheel");
+    if (!inRange) faults.push_back("leaves out '" + encodeUtf8(c) + "' of the wheel");
   }
   return faults;
 }
