@@ -51,6 +51,8 @@ const char* const kLines[] = {
     "msgstr \"b\\n\"",
     "\"c\\\"d\"",
     "#, fuzzy",
+    "#, kalvero-empty",
+    "msgctxt \"271\"",
     "# comment",
     "",
     "msgstr[0] \"x\"",
