@@ -1,5 +1,6 @@
-// Key symbols written in texts ("< OK >", "< R >") must stand whole on one
-// line of the display: half a symbol at a line's end reads as a stray ">".
+// Key symbols written in texts ("< OK >", "< R >", the arrow pair "♬ ♭")
+// must stand whole on one line of the display: half a symbol at a line's
+// end reads as a stray ">".
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace langcheck {
 
-inline constexpr const char* kKeySymbols[] = {"< OK >", "< R >"};
+inline constexpr const char* kKeySymbols[] = {"< OK >", "< R >", "♬ ♭"};
 
 struct SplitSymbol {
   int id;

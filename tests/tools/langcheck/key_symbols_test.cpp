@@ -14,6 +14,7 @@ TEST(KeySymbols, ASymbolSplitAtALineBreakIsFound) {
       {"Acquitter alarme: < OK\n>.\nInformer", "< OK >"},
       {"Riasztás nyugtázása: <\nOK >.", "< OK >"},
       {"Nyomja meg: Reset< R\n>.", "< R >"},
+      {"najpierw wybrać ♬\n♭ obieg", "♬ ♭"},
       {"Acquitter alarme: < OK \n>.", "< OK >"},
       {"Confirmar con < OK >.\nAvisar", nullptr},
       {"Reset< R > drücken.\n< OK >", nullptr},
