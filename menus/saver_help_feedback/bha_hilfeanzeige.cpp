@@ -7,10 +7,10 @@
 #include "gui/core/gui.h"
 #include "gui/core/lcd.h"
 #include "kernel/calendar.h"
-#include "menus/saver_help_feedback/bha_help_topics.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/saver_help_feedback/bha_help_topics.h"
 
 namespace {
 
@@ -107,11 +107,14 @@ void drawFaultHeader(const FaultEntry& fault) {
   std::snprintf(code, sizeof code, "%s %02X", TXT_Text(kTextCode), fault.code);
   Menu_DrawTitleString(code, kAlignRight);
   const GUI_Rect header{kLineX0, kFirstLineY, kLineX1, kFirstLineY + kLinePitch};
-  char clock[16];
-  TXT_GetText(kTextClock, clock, sizeof clock);
+  // Languages that write nothing after a time of day leave the word empty,
+  // and then the time needs no blank after it either.
+  char clock[16] = " ";
+  TXT_GetText(kTextClock, clock + 1, sizeof clock - 1);
+  if (clock[1] == '\0') clock[0] = '\0';
   char text[48];
   if (fault.time == 0) {
-    std::snprintf(text, sizeof text, "%s %s", TXT_Text(kTextNoTime), clock);
+    std::snprintf(text, sizeof text, "%s%s", TXT_Text(kTextNoTime), clock);
     Menu_DrawString(text, header, kAlignRight);
     return;
   }
@@ -119,7 +122,7 @@ void drawFaultHeader(const FaultEntry& fault) {
   CAL_SecondsToRecord(fault.time, &t);
   std::snprintf(text, sizeof text, "%02u.%02u.%04u", t.day, t.month, t.year);
   Menu_DrawString(text, header, kAlignLeft);
-  std::snprintf(text, sizeof text, "%02u:%02u:%02u %s", t.hour, t.minute, t.second, clock);
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u%s", t.hour, t.minute, t.second, clock);
   Menu_DrawString(text, header, kAlignRight);
 }
 

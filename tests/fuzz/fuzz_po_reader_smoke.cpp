@@ -3,10 +3,10 @@
 // and files put together from random lines of PO syntax.
 #include <cstdint>
 #include <cstdio>
-#include <random>
+#include <iterator>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "tests/fuzz/text_mutations.h"
 
 namespace {
 
@@ -51,6 +51,8 @@ const char* const kLines[] = {
     "msgstr \"b\\n\"",
     "\"c\\\"d\"",
     "#, fuzzy",
+    "#, kalvero-empty",
+    "msgctxt \"271\"",
     "# comment",
     "",
     "msgstr[0] \"x\"",
@@ -65,35 +67,10 @@ const char* const kLines[] = {
 };
 constexpr char kSyntax[] = "\"\\#\n msgidstrctx0123456789:\xC3\xA9";
 
-void run(const std::string& text) {
-  LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-}
-
 }  // namespace
 
 int main() {
-  std::mt19937 rng(1993);
-  int runs = 0;
-  run(kSample);
-  for (; runs < 800; ++runs) {
-    std::string text = kSample;
-    switch (runs % 4) {
-      case 0:
-        text.resize(rng() % text.size());
-        break;
-      case 1:
-        for (int k = 0; k < 3; ++k) text[rng() % text.size()] = static_cast<char>(rng());
-        break;
-      case 2:
-        for (int k = 0; k < 3; ++k) text[rng() % text.size()] = kSyntax[rng() % (sizeof kSyntax - 1)];
-        break;
-      default:
-        text.clear();
-        for (int k = 0; k < 30; ++k) text += std::string(kLines[rng() % std::size(kLines)]) + "\n";
-        break;
-    }
-    run(text);
-  }
-  std::printf("PO reader fuzz smoke: %d files\n", runs + 1);
+  const fuzz_text::TextFormat format{kSample, {std::begin(kLines), std::end(kLines)}, kSyntax, 30};
+  std::printf("PO reader fuzz smoke: %d files\n", fuzz_text::runMutations(format, 1993, 800));
   return 0;
 }

@@ -13,6 +13,9 @@ namespace langcheck {
 // Code points of UTF-8 text; an invalid byte yields 0xFFFD.
 std::vector<uint32_t> decodeUtf8(const std::string& text);
 
+// UTF-8 bytes of one code point.
+std::string encodeUtf8(uint32_t c);
+
 bool fontHasChar(const GUI_Font& font, uint32_t c);
 
 // Width in pixels of the widest line ('\n' separates lines); characters

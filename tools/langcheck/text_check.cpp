@@ -19,32 +19,13 @@ std::string codePoint(uint32_t c) {
   return buffer;
 }
 
-std::string utf8(uint32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 void checkText(LanguageReport& r, int id, const std::string& text, const std::string& germanText,
                const GUI_Font& font) {
   const auto missing = missingChars(font, text);
   if (!missing.empty()) {
     std::string list;
-    for (const uint32_t c : missing) list += (list.empty() ? "" : ", ") + codePoint(c) + " '" + utf8(c) + "'";
+    for (const uint32_t c : missing)
+      list += (list.empty() ? "" : ", ") + codePoint(c) + " '" + encodeUtf8(c) + "'";
     r.unknownChars.push_back({id, "characters not in FontNormal: " + list});
   }
   const int width = widestLine(font, text);
@@ -68,7 +49,7 @@ LanguageReport checkTranslation(const PoFile& po, const TextArray& german, const
     if (!t.present[id]) {
       r.missing.push_back({id, "missing"});
     } else if (t.texts[id].empty()) {
-      r.empty.push_back({id, "not translated"});
+      if (!t.emptyOnPurpose[id]) r.empty.push_back({id, "not translated"});
     } else {
       checkText(r, id, t.texts[id], german[id], font);
     }

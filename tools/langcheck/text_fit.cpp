@@ -1,5 +1,6 @@
 #include "tools/langcheck/text_fit.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "menus/framework/menu_text_fit.h"
@@ -23,25 +24,6 @@ std::vector<std::string> linesOf(const std::string& text, bool perLine) {
   return lines;
 }
 
-// Word wrap as the menus draw it: greedy, one line per word that does not
-// fit after the previous ones. Returns the number of lines; a word wider
-// than the room is reported by the caller.
-int wrappedLines(const GUI_Font& font, const std::string& line, int room) {
-  std::istringstream words(line);
-  std::string current;
-  int lines = 0;
-  for (std::string word; words >> word;) {
-    const std::string candidate = current.empty() ? word : current + " " + word;
-    if (!current.empty() && widestLine(font, candidate) > room) {
-      ++lines;
-      current = word;
-    } else {
-      current = candidate;
-    }
-  }
-  return lines + (current.empty() ? 0 : 1);
-}
-
 void checkWrapped(const TextFitArea& area, const GUI_Font& font, int id, const std::string& text, int room,
                   std::vector<Overflow>& overflows) {
   int lines = 0;
@@ -51,15 +33,52 @@ void checkWrapped(const TextFitArea& area, const GUI_Font& font, int id, const s
       const int width = widestLine(font, word);
       if (width > room) overflows.push_back({id, area.name, word, width, room});
     }
-    lines += wrappedLines(font, line, room);
+    lines += static_cast<int>(wrapLine(font, line, room).size());
   }
   const int height = area.rect.y1 - area.rect.y0 + 1;
   if (lines * font.height > height)
-    overflows.push_back({id, area.name, text + " (" + std::to_string(lines) + " lines)", lines * font.height,
-                         height});
+    overflows.push_back(
+        {id, area.name, text + " (" + std::to_string(lines) + " lines)", lines * font.height, height});
 }
 
 }  // namespace
+
+std::vector<std::string> wrapLine(const GUI_Font& font, const std::string& line, int room) {
+  std::istringstream words(line);
+  std::vector<std::string> lines;
+  std::string current;
+  for (std::string word; words >> word;) {
+    const std::string candidate = current.empty() ? word : current + " " + word;
+    if (!current.empty() && widestLine(font, candidate) > room) {
+      lines.push_back(current);
+      current = word;
+    } else {
+      current = candidate;
+    }
+  }
+  if (!current.empty()) lines.push_back(current);
+  return lines;
+}
+
+std::vector<std::vector<std::string>> drawnLines(const std::string& text, int id) {
+  std::vector<std::string> hard;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) hard.push_back(line);
+  std::vector<std::vector<std::string>> layouts{hard};
+  for (uint8_t a = 0; a < kTextFitAreaCount; ++a) {
+    const TextFitArea& area = kTextFitAreas[a];
+    if (!area.wrapped || std::find(area.texts, area.texts + area.count, id) == area.texts + area.count)
+      continue;
+    const int room = area.rect.x1 - area.rect.x0 + 1 - area.reservedRight;
+    std::vector<std::string> wrapped;
+    for (const std::string& line : hard) {
+      for (std::string& part : wrapLine(*MEN_FitFont(area.font), line, room))
+        wrapped.push_back(std::move(part));
+    }
+    layouts.push_back(std::move(wrapped));
+  }
+  return layouts;
+}
 
 std::vector<Overflow> checkFit(const langpack::TextArray& texts, const langpack::TextArray& german) {
   std::vector<Overflow> overflows;

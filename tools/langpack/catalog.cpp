@@ -72,6 +72,8 @@ TextArray loadGermanTexts(const PoFile& pot) {
   return texts;
 }
 
+bool mayBeEmpty(int id) { return id == kTimeOfDayUnitText; }
+
 Translation loadTranslation(const PoFile& po, const TextArray& german) {
   Translation t;
   for (const PoEntry& e : po.entries) {
@@ -85,6 +87,14 @@ Translation loadTranslation(const PoFile& po, const TextArray& german) {
     if (e.id != german[id]) {
       t.warnings.push_back(
           warning(po, e.line, "msgid of text " + e.context + " differs from the German text"));
+    }
+    if (e.emptyOnPurpose && !e.str.empty()) {
+      t.warnings.push_back(
+          warning(po, e.line, "text " + e.context + " is flagged empty but has a translation"));
+    } else if (e.emptyOnPurpose && !mayBeEmpty(id)) {
+      t.warnings.push_back(warning(po, e.line, "text " + e.context + " may not be empty"));
+    } else if (e.emptyOnPurpose) {
+      t.emptyOnPurpose[id] = true;
     }
     if (e.fuzzy && !e.str.empty()) {
       t.warnings.push_back(warning(po, e.line, "text " + e.context + " is fuzzy and counts as untranslated"));

@@ -18,10 +18,11 @@ using TextArray = std::array<std::string, kTextCount>;
 TextArray loadGermanTexts(const PoFile& pot);
 
 struct Translation {
-  TextArray texts;                         // empty where untranslated
-  std::array<bool, kTextCount> present{};  // an entry with this id exists
-  std::array<int, kTextCount> line{};      // its line, for messages
-  std::vector<std::string> warnings;       // "file:line: warning: ..."
+  TextArray texts;                                // empty where untranslated
+  std::array<bool, kTextCount> present{};         // an entry with this id exists
+  std::array<bool, kTextCount> emptyOnPurpose{};  // flagged empty, and allowed to be (mayBeEmpty)
+  std::array<int, kTextCount> line{};             // its line, for messages
+  std::vector<std::string> warnings;              // "file:line: warning: ..."
 };
 
 // The language a PO file holds, from its header (X-Kalvero-Language-Index
@@ -32,6 +33,10 @@ const Language& languageOf(const PoFile& po);
 // otherwise). Fuzzy entries count as untranslated; an entry whose msgid
 // differs from the German text is kept and warned about.
 Translation loadTranslation(const PoFile& po, const TextArray& german);
+
+// Texts a language may leave empty on purpose: the word printed after the
+// time of day ("Uhr"), which many languages do not write after a time.
+bool mayBeEmpty(int id);
 
 // The id of an entry, or PoError when msgctxt is missing or not 0..394.
 int textIdOf(const PoFile& file, const PoEntry& entry);

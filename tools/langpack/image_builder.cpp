@@ -82,7 +82,7 @@ TextArray resolveTexts(const Language& language, const TextArray& german, const 
   std::string fallbackIds;
   int fallbacks = 0;
   for (int k = 0; k < kTextCount; ++k) {
-    if (translation != nullptr && !translation->texts[k].empty()) {
+    if (translation != nullptr && (!translation->texts[k].empty() || translation->emptyOnPurpose[k])) {
       texts[k] = translation->texts[k];
       continue;
     }

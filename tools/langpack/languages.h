@@ -18,6 +18,7 @@ constexpr int kTextCount = 395;
 constexpr int kDeviceNameText = 392;
 constexpr int kCountryCodeText = 393;
 constexpr int kLanguageNameText = 394;
+constexpr int kTimeOfDayUnitText = 271;
 
 extern const std::array<Language, kLanguageCount> kLanguages;
 

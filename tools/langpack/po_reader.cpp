@@ -78,7 +78,9 @@ class Parser {
 
   void parseComment(std::string_view line) {
     if (current_.str) finishEntry();
-    if (line.rfind("#,", 0) == 0 && line.find("fuzzy") != std::string_view::npos) pendingFuzzy_ = true;
+    if (line.rfind("#,", 0) != 0) return;
+    if (line.find("fuzzy") != std::string_view::npos) pendingFuzzy_ = true;
+    if (line.find(kEmptyFlag) != std::string_view::npos) pendingEmpty_ = true;
   }
 
   void parseKeyword(std::string_view line) {
@@ -171,12 +173,14 @@ class Parser {
       e.id = *current_.id;
       e.str = *current_.str;
       e.fuzzy = pendingFuzzy_;
+      e.emptyOnPurpose = pendingEmpty_;
       e.line = current_.firstLine;
       file_.entries.push_back(std::move(e));
     }
     current_ = {};
     field_ = Field::None;
     pendingFuzzy_ = false;
+    pendingEmpty_ = false;
   }
 
   void parseHeader(const std::string& body) {
@@ -199,6 +203,7 @@ class Parser {
   Pending current_;
   Field field_ = Field::None;
   bool pendingFuzzy_ = false;
+  bool pendingEmpty_ = false;
   int lineNo_ = 0;
 };
 

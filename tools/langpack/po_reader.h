@@ -17,13 +17,18 @@ class PoError : public std::runtime_error {
   PoError(const std::string& file, int line, const std::string& message);
 };
 
+// The flag ("#, kalvero-empty") of an entry whose empty msgstr is meant:
+// the language shows nothing there instead of the German text.
+inline constexpr std::string_view kEmptyFlag = "kalvero-empty";
+
 struct PoEntry {
   bool hasContext = false;
   std::string context;
   std::string id;
   std::string str;
   bool fuzzy = false;
-  int line = 0;  // line of the entry's first keyword
+  bool emptyOnPurpose = false;  // flagged kEmptyFlag: an empty msgstr is the translation
+  int line = 0;                 // line of the entry's first keyword
 };
 
 struct PoFile {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/param_store_layout.h"
+#include "tools/langpack/catalog.h"
+#include "tools/langpack/po_reader.h"
 
 namespace {
 
@@ -46,6 +48,32 @@ TEST(ImageBuilder, UntranslatedTextsFallBackToGermanWithAWarning) {
                 "gb.po: warning: 391 untranslated texts use the German text (ids 0, 1, 2, 3, 4, 6,", 0),
             0u)
       << warnings[1];
+}
+
+// Only the word after a time of day may be left empty on purpose; flagged
+// elsewhere the text stays untranslated and falls back to German.
+TEST(ImageBuilder, TextsFlaggedEmptyStayEmptyWhereAllowed) {
+  const PoFile po = parsePo(
+      "#, kalvero-empty\n"
+      "msgctxt \"271\"\nmsgid \"de271\"\nmsgstr \"\"\n\n"
+      "#, kalvero-empty\n"
+      "msgctxt \"5\"\nmsgid \"de5\"\nmsgstr \"\"\n\n"
+      "#, kalvero-empty\n"
+      "msgctxt \"6\"\nmsgid \"de6\"\nmsgstr \"six\"\n",
+      "dk.po");
+  const TextArray german = germanTexts();
+  const Translation t = loadTranslation(po, german);
+  EXPECT_TRUE(t.emptyOnPurpose[kTimeOfDayUnitText]);
+  EXPECT_FALSE(t.emptyOnPurpose[5]);
+  EXPECT_FALSE(t.emptyOnPurpose[6]);
+  ASSERT_EQ(t.warnings.size(), 2u);
+  EXPECT_EQ(t.warnings[0], "dk.po:7: warning: text 5 may not be empty");
+  EXPECT_EQ(t.warnings[1], "dk.po:12: warning: text 6 is flagged empty but has a translation");
+  std::vector<std::string> warnings;
+  const TextArray texts = resolveTexts(kLanguages[2], german, &t, "dk.po", warnings);
+  EXPECT_EQ(texts[kTimeOfDayUnitText], "");
+  EXPECT_EQ(texts[5], "de5");
+  EXPECT_EQ(texts[6], "six");
 }
 
 TEST(ImageBuilder, TextsFollowTheirOffsetTablesBackToBack) {

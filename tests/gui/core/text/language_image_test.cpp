@@ -50,7 +50,8 @@ TEST_F(LanguageImage, EveryTranslatedTextReadsBackVerbatim) {
     const Translation t = loadTranslation(po, german);
     for (int id = 0; id < kTextCount; ++id) {
       if (id >= kDeviceNameText) continue;  // fixed per language, checked below
-      const std::string& expected = t.texts[id].empty() ? german[id] : t.texts[id];
+      const bool fallsBack = t.texts[id].empty() && !t.emptyOnPurpose[id];
+      const std::string& expected = fallsBack ? german[id] : t.texts[id];
       ASSERT_EQ(readText(static_cast<uint8_t>(language.index), static_cast<uint16_t>(id)), expected)
           << path << " text " << id;
     }

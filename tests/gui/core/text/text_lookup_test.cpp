@@ -116,7 +116,7 @@ TEST_F(TextLookup, LanguageImageServesOtherLanguagesWhileItIsValid) {
 TEST_F(TextLookup, EveryLanguageNamesItself) {
   const char* const names[] = {"Deutsch",   "Česky",     "Dansk",      "English",  "Español",
                                "Estnisch",  "Français",  "Hrvatski",   "Italiano", "Lettisch",
-                               "Litauisch", "magyar",    "Nederlands", "Polski",   "Русский",
+                               "Litauisch", "Magyar",    "Nederlands", "Polski",   "Русский",
                                "Română",    "Slovensko", "Svenska",    "Türkçe"};
   for (LanguageIndex i = 0; i <= kLastLanguage; ++i) {
     TXT_SetLanguage(i);

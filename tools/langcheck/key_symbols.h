@@ -1,0 +1,23 @@
+// Key symbols written in texts ("< OK >", "< R >", the arrow pair "♬ ♭")
+// must stand whole on one line of the display: half a symbol at a line's
+// end reads as a stray ">".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/langpack/catalog.h"
+
+namespace langcheck {
+
+inline constexpr const char* kKeySymbols[] = {"< OK >", "< R >", "♬ ♭"};
+
+struct SplitSymbol {
+  int id;
+  std::string symbol;
+  std::string where;  // the two lines it is split over
+};
+
+std::vector<SplitSymbol> findSplitKeySymbols(const langpack::TextArray& texts);
+
+}  // namespace langcheck
