@@ -142,17 +142,7 @@ uint32_t positionParameter(uint32_t par) {
   return (par == kInitReturn || par == kInitRedraw) ? par : kInitFresh;
 }
 
-// A redraw leaves the basic display menu and enters it again, but a key
-// pressed just then is meant for it: it must not be dropped like the keys
-// typed ahead for a menu that is really left (one in fifty presses was,
-// more when the controller sends new data).
-bool Redrawing = false;
-
-void refreshBasicDisplay(Hsm* me) {
-  Redrawing = true;
-  HSM_Tran(me, &BGA_Grundanzeige, &BGA_Grundanzeige, kInitRedraw);
-  Redrawing = false;
-}
+void refreshBasicDisplay(Hsm* me) { Menu_RedrawInPlace(me, &BGA_Grundanzeige); }
 
 // What both forms of the basic display menu share; `locked` selects the differences.
 StateResult basicDisplayMenu(Hsm* me, const Event* e, const ListMenuDef* def, bool locked) {
@@ -167,7 +157,7 @@ StateResult basicDisplayMenu(Hsm* me, const Event* e, const ListMenuDef* def, bo
       // The hint timer keeps running over a redraw of the basic display;
       // the basic display stops it when it is left.
       ListMenu_SavePosition(def);
-      if (!Redrawing) AO_Post(AO_TAS, SIG_TAS_FLUSH, 0);
+      if (!Menu_Redrawing()) AO_Post(AO_TAS, SIG_TAS_FLUSH, 0);
       return nullptr;
     case SIG_KEY_ANY:
       Menu_ArmTimer(SIG_TIMER_G_SET, kScreenSaverTimeout);

@@ -122,7 +122,7 @@ bool ListMenu_HandleLifecycle(const ListMenuDef* def, const Event* e) {
 
 void ListMenu_Refresh(Hsm* me, StateHandler self, const ListMenuDef* def) {
   ListMenu_SavePosition(def);
-  HSM_Tran(me, self, self, kInitRedraw);
+  Menu_RedrawInPlace(me, self);
 }
 
 bool ListMenu_Handle(Hsm* me, const Event* e, const ListMenuDef* def) {

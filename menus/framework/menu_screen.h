@@ -6,6 +6,7 @@
 
 #include "gui/core/gui_types.h"
 #include "gui/core/text.h"
+#include "kernel/hsm.h"
 #include "kernel/signals.h"
 #include "menus/framework/menu_text_fit.h"
 
@@ -82,7 +83,13 @@ void Menu_BacklightOperating();
 void Menu_BacklightScreenSaver();
 
 // Stops the hint timer, drops queued key events and ends key acceleration.
+// Keys typed while a menu only redraws itself are the menu's own: they stay.
 void Menu_CommonExit();
+
+// Redraws a menu in place: leaves `self` and enters it again through its
+// Init with kInitRedraw.
+void Menu_RedrawInPlace(Hsm* me, StateHandler self);
+bool Menu_Redrawing();
 
 // Text of a temperature in whole °C, shown in the unit the user chose:
 // "53°C", "127°F", or "---°C" when invalid.

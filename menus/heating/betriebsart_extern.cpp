@@ -86,7 +86,7 @@ StateResult ExterneAufschaltung(Hsm* me, const Event* e) {
       Menu_CommonExit();
       return nullptr;
     case SIG_MENU_TICK:
-      HSM_Tran(me, &BetriebsartEinstellen, &BetriebsartEinstellen, kInitRedraw);
+      Menu_RedrawInPlace(me, &BetriebsartEinstellen);
       return nullptr;
     default:
       return &BetriebsartEinstellen;

@@ -153,7 +153,7 @@ void tick(Hsm* me, const InfoListDef* def) {
   }
   def->memory->top = BMM_ListTop();
   def->memory->cursor = BMM_ListCursor();
-  HSM_Tran(me, def->self, def->self, kInitRedraw);
+  Menu_RedrawInPlace(me, def->self);
 }
 
 void help(Hsm* me, uint8_t topic) {

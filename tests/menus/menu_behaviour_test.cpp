@@ -178,16 +178,28 @@ TEST(Feedback, AWriteTheQueueRefusedIsNotConfirmed) {
 
 }  // namespace
 
-// The basic display redraws itself every 5.1 s by leaving and entering its
-// menu; a key pressed just before must still move the cursor, not be
-// dropped with the keys that were meant for a menu left.
-TEST(BasicDisplay, AKeyPressedAroundThePeriodicRefreshIsNotLost) {
-  for (uint64_t offset = 0; offset < 5100; offset += 20) {
-    MenuHost test;
-    const uint64_t pressAt = kBasicDisplayShown + offset;
-    test.press(pressAt, kHardkeyDown);
-    const auto moved = test.showsAt(pressAt + 400, "Warmwasser", true);
-    test.runUnitFor(pressAt + 500);
-    ASSERT_TRUE(*moved) << "Down pressed " << offset << " ms after 11 s\n" << test.screen();
+// The basic display and the list menus redraw themselves every 5.1 s by
+// leaving and entering their state; a key pressed just before must still
+// move the cursor, not be dropped with the keys meant for a menu left.
+TEST(MenuRedraw, AKeyPressedAroundThePeriodicRedrawIsNotLost) {
+  const struct {
+    const char* menu;
+    bool openWithMenuKey;
+    const char* secondLine;
+  } menus[] = {
+      {.menu = "basic display", .openWithMenuKey = false, .secondLine = "Warmwasser"},
+      {.menu = "main menu", .openWithMenuKey = true, .secondLine = "Warmwasser"},
+  };
+  for (const auto& m : menus) {
+    const uint64_t shown = kBasicDisplayShown + (m.openWithMenuKey ? 500 : 0);
+    for (uint64_t offset = 0; offset < 5100; offset += 20) {
+      MenuHost test;
+      if (m.openWithMenuKey) test.press(kBasicDisplayShown, kHardkeyMenu);
+      const uint64_t pressAt = shown + offset;
+      test.press(pressAt, kHardkeyDown);
+      const auto moved = test.showsAt(pressAt + 400, m.secondLine, true);
+      test.runUnitFor(pressAt + 500);
+      ASSERT_TRUE(*moved) << m.menu << ": Down pressed " << offset << " ms after it showed\n" << test.screen();
+    }
   }
 }
