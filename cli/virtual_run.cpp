@@ -58,8 +58,8 @@ int CLI_RunVirtual(const CliOptions& options) {
   if (!openTrace(options, &output)) return 2;
 
   VirtualTimeHost host(options.startLocalSeconds);
-  const std::string goldenDirectory = std::filesystem::path(options.scenarioFile).parent_path().string();
-  PanelChecks screen(*host.panel(), options.zoom, goldenDirectory);
+  const std::string scenarioDirectory = std::filesystem::path(options.scenarioFile).parent_path().string();
+  PanelChecks screen(*host.panel(), options.zoom, scenarioDirectory);
   std::unique_ptr<simctl::SimController> controller;
   if (options.controller) {
     controller = std::make_unique<simctl::SimController>();

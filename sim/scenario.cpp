@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "sim/controller/sim_controller.h"
 #include "sim/controller/time_programs.h"
 #include "sim/duration.h"
+#include "sim/nearest_name.h"
 
 namespace {
 
@@ -85,9 +87,9 @@ void rejectUnknownFields(const YAML::Node& map, std::initializer_list<const char
                          const std::string& step) {
   for (const auto& field : map) {
     const std::string name = field.first.as<std::string>();
-    bool known = false;
-    for (const char* a : allowed) known = known || name == a;
-    if (!known) throw ParseError(field.first, "unknown field '" + name + "' in " + step);
+    const std::vector<std::string> names(allowed.begin(), allowed.end());
+    if (std::find(names.begin(), names.end(), name) == names.end())
+      throw ParseError(field.first, "unknown field '" + name + "' in " + step + SIM_DidYouMean(name, names));
   }
 }
 
@@ -358,7 +360,11 @@ ScenarioStep parseStep(const YAML::Node& item) {
     step.kind = k.kind;
     known = true;
   }
-  if (!known) throw ParseError(entry->first, "unknown step '" + step.keyword + "'");
+  if (!known) {
+    const std::vector<std::string> keywords = SIM_StepKeywords();
+    const std::string hint = SIM_DidYouMean(step.keyword, keywords);
+    throw ParseError(entry->first, "unknown step '" + step.keyword + "'" + hint);
+  }
   readStep(step.keyword, entry->second, &step);
   return step;
 }
@@ -366,6 +372,12 @@ ScenarioStep parseStep(const YAML::Node& item) {
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
+
+std::vector<std::string> SIM_StepKeywords() {
+  std::vector<std::string> keywords;
+  for (const StepKeyword& k : kStepKeywords) keywords.emplace_back(k.keyword);
+  return keywords;
+}
 
 bool SIM_ParseKey(const std::string& name, uint8_t* hardkey) {
   for (const KeyName& k : kKeyNames) {

@@ -52,12 +52,15 @@ TEST(ScenarioParse, RejectsBadInputWithFileAndLine) {
     const char* expected;
   } cases[] = {
       {"name: x\nsteps:\n  - jump: 5s\n", "bad.yaml:3: unknown step 'jump'"},
+      {"name: x\nsteps:\n  - wait-txt: Reset\n", "unknown step 'wait-txt' (did you mean 'wait-text'?)"},
+      {"name: x\nsteps:\n  - expect-controler: {burner: on}\n",
+       "unknown step 'expect-controler' (did you mean 'expect-controller'?)"},
       {"name: x\nsteps:\n  - delay: 5 seconds\n", "bad.yaml:3: bad duration '5 seconds'"},
       {"name: x\nsteps:\n  - delay: 5\n", "bad.yaml:3: bad duration '5'"},
       {"name: x\nsteps:\n  - press: enter\n", "bad.yaml:3: unknown key 'enter'"},
       {"name: x\nsteps:\n  - press: 34\n", "bad.yaml:3: unknown key '34'"},
       {"name: x\nsteps:\n  - write-serial: [0x100]\n", "bad.yaml:3: bad byte '0x100'"},
-      {"name: x\nsteps:\n  - hold: {key: ok, fr: 2s}\n", "bad.yaml:3: unknown field 'fr' in hold"},
+      {"name: x\nsteps:\n  - hold: {key: ok, fr: 2s}\n", "bad.yaml:3: unknown field 'fr' in hold (did you mean 'for'?)"},
       {"name: x\nsteps:\n  - wait-trace: {timeout: 2s}\n", "bad.yaml:3: wait-trace needs 'text'"},
       {"name: x\nsteps:\n  - expect-trace: {text: a, timeout: 2s}\n", "expect-trace has no timeout"},
       {"name: x\nsteps:\n  - delay: 1s\n    press: ok\n", "bad.yaml:3: a step is one key"},
