@@ -7,19 +7,19 @@
 #include "gui/core/gui.h"
 #include "gui/core/lcd.h"
 #include "kernel/calendar.h"
-#include "menus/saver_help_feedback/bha_help_topics.h"
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/saver_help_feedback/bha_help_topics.h"
 
 namespace {
 
 constexpr uint32_t kFirstCurrentFault = 119;
 constexpr uint32_t kFirstHistoryFault = 130;
 constexpr uint8_t kFaultSlots = 10;
-constexpr TextId kTextCode = 58;
-constexpr TextId kTextNoTime = 2;
-constexpr TextId kTextClock = 271;
+constexpr TextId kTextCode = 58;    // "Code"
+constexpr TextId kTextNoTime = 2;   // "--:--"
+constexpr TextId kTextClock = 271;  // "Uhr"
 
 constexpr int kLineX0 = kHelpLineRect.x0;
 constexpr int kLineX1 = kHelpLineRect.x1;
