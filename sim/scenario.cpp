@@ -8,6 +8,7 @@
 
 #include "platform/key_port.h"
 #include "sim/controller/actuator_keys.h"
+#include "sim/controller/controller_keys.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/controller/time_programs.h"
 #include "sim/duration.h"
@@ -202,6 +203,38 @@ std::string selectedName(const std::pair<YAML::Node, YAML::Node>& field, const c
   return name + "{" + selector + "}";
 }
 
+// The names in a list such as "fault, room-setpoint[-hc1|-hc2], coding{level,group,address}",
+// a circuit's key also with each ending.
+std::vector<std::string> controllerNames(const std::string& list) {
+  std::vector<std::string> names;
+  std::string name;
+  int depth = 0;
+  for (const char c : list + ",") {
+    depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    if (c != ',' || depth != 0) {
+      name += c;
+      continue;
+    }
+    name = name.substr(name.find_first_not_of(' '));
+    name = name.substr(0, name.find_first_of(":{"));
+    if (const size_t circuit = name.find("[-hc1|-hc2]"); circuit != std::string::npos) {
+      name.erase(circuit);
+      names.push_back(name + "-hc1");
+      names.push_back(name + "-hc2");
+    }
+    names.push_back(name);
+    name.clear();
+  }
+  return names;
+}
+
+// An unknown condition's message names the one meant, where one is near.
+std::string conditionError(const std::string& name, const std::string& error) {
+  if (!error.starts_with("unknown controller condition")) return error;
+  const std::string hint = SIM_DidYouMean(name, controllerNames("silent, " + simctl::CTL_ConditionNames()));
+  return hint.empty() ? error : "unknown controller condition '" + name + "'" + hint;
+}
+
 // `controller: {fault: on, circuits: 2}`
 void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
   if (!value.IsMap() || value.size() == 0)
@@ -212,7 +245,8 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
     if (readMapKeys(key, field.second, false, &mapped)) {
       for (const auto& [name, text] : mapped) {
         std::string error;
-        if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.second, error);
+        if (!simctl::SimController::checkCondition(name, text, &error))
+          throw ParseError(field.second, conditionError(name, error));
         step->controllerFields.emplace_back(name, text);
       }
       continue;
@@ -225,7 +259,8 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
     else
       text = conditionText(field.second);
     std::string error;
-    if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.first, error);
+    if (!simctl::SimController::checkCondition(name, text, &error))
+      throw ParseError(field.first, conditionError(name, error));
     step->controllerFields.emplace_back(name, text);
   }
 }
@@ -234,9 +269,12 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
 // and a value of the form it has.
 void expectControllerValue(const YAML::Node& key, const YAML::Node& value, const std::string& name,
                            const std::string& expected, ScenarioStep* step) {
-  if (!simctl::SimController::isReadable(name))
+  if (!simctl::SimController::isReadable(name)) {
+    const std::string names = simctl::SimController::readableNames();
+    const std::string hint = SIM_DidYouMean(name, controllerNames(names));
     throw ParseError(
-        key, "unknown controller value '" + name + "' (use " + simctl::SimController::readableNames() + ")");
+        key, "unknown controller value '" + name + "'" + (hint.empty() ? " (use " + names + ")" : hint));
+  }
   std::string error;
   if (!simctl::CTL_CheckExpected(name, expected, &error)) throw ParseError(value, error);
   step->controllerFields.emplace_back(name, expected);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "cli/cli_options.h"
@@ -20,7 +20,9 @@ namespace {
 
 using Names = std::set<std::string>;
 
-std::string page(const char* name) { return docs::readFile((fs::path(KALVERO_SOURCE_DIR) / "docs" / name).string()); }
+std::string page(const char* name) {
+  return docs::readFile((fs::path(KALVERO_SOURCE_DIR) / "docs" / name).string());
+}
 
 std::string allPages() {
   std::string text = docs::readFile((fs::path(KALVERO_SOURCE_DIR) / "README.md").string());
@@ -71,9 +73,7 @@ Names documented(const std::string& markdown, bool (*holds)(const std::string& h
 
 // Tables of conditions are headed "condition ...", of values "value ...",
 // of both "key" or "condition ... and value ...".
-bool listsConditions(const std::string& header) {
-  return header == "key" || header.starts_with("condition");
-}
+bool listsConditions(const std::string& header) { return header == "key" || header.starts_with("condition"); }
 bool listsValues(const std::string& header) {
   return header == "key" || header.starts_with("value") || header.find("and value") != std::string::npos;
 }
@@ -138,7 +138,8 @@ TEST(DocumentedNames, EveryOptionOfKalveroCliIsInTheGuideAndTheOptionsTableHasNo
   Names anywhere;
   for (const std::string& span : docs::codeSpans(allPages()))
     if (span.starts_with("--")) anywhere.insert(span.substr(0, span.find_first_of(" =")));
-  for (const std::string& option : code) EXPECT_TRUE(anywhere.contains(option)) << option << " is not in docs/";
+  for (const std::string& option : code)
+    EXPECT_TRUE(anywhere.contains(option)) << option << " is not in docs/";
 
   const Names table = documented(
       page("cli.md"), [](const std::string& header) { return header == "option"; },

@@ -51,11 +51,12 @@ TEST(DocumentLinks, AMissingFileOrHeadingIsFoundAndCodeIsNoLink) {
   const fs::path dir = fs::path(::testing::TempDir()) / "kalvero-links";
   fs::create_directories(dir);
   std::ofstream(dir / "other.md") << "# Other page\n\n## Menu state coverage\n";
-  std::ofstream(dir / "page.md") << "# Page\n\n"
-                                    "[good](other.md#menu-state-coverage), [here](#page), "
-                                    "![pic](missing.png) [gone](other.md#no-such-heading)\n"
-                                    "<img src=\"nowhere.png\"> `[code](not-a-link.md)` [web](https://x.org/a)\n"
-                                    "```\n[block](not-a-link-either.md)\n```\n";
+  std::ofstream(dir / "page.md")
+      << "# Page\n\n"
+         "[good](other.md#menu-state-coverage), [here](#page), "
+         "![pic](missing.png) [gone](other.md#no-such-heading)\n"
+         "<img src=\"nowhere.png\"> `[code](not-a-link.md)` [web](https://x.org/a)\n"
+         "```\n[block](not-a-link-either.md)\n```\n";
   EXPECT_EQ(brokenLinks(dir / "page.md"),
             (std::vector<std::string>{"page.md: missing.png", "page.md: other.md#no-such-heading",
                                       "page.md: nowhere.png"}));
@@ -70,6 +71,7 @@ TEST(DocumentLinks, TheGuidesIndexListsEveryPage) {
     const std::string name = entry.path().filename().string();
     if (entry.path().extension() != ".md" || name == "index.md") continue;
     if (std::find(reports.begin(), reports.end(), name) != reports.end()) continue;
-    EXPECT_NE(std::find(targets.begin(), targets.end(), name), targets.end()) << name << " is not in docs/index.md";
+    EXPECT_NE(std::find(targets.begin(), targets.end(), name), targets.end())
+        << name << " is not in docs/index.md";
   }
 }
