@@ -26,8 +26,9 @@ bool CLI_ReportUnknownArguments(const CLI::App& app) {
   for (const std::string& word : extras) {
     if (word.size() < 2 || word[0] != '-') continue;
     const std::string name = word.substr(0, word.find('='));  // "--scenaro=a.yaml"
-    std::fprintf(stderr, "kalvero-cli: unknown option '%s'%s (see --help)\n", name.c_str(),
-                 SIM_DidYouMean(name, optionNames(app)).c_str());
+    const std::string hint = SIM_DidYouMean(name, optionNames(app));
+    std::fprintf(stderr, "kalvero-cli: unknown option '%s'%s\n", name.c_str(),
+                 hint.empty() ? " (see --help)" : hint.c_str());
     return true;
   }
   std::fprintf(stderr, "kalvero-cli: unexpected argument '%s' (options start with --; see --help)\n",
