@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "cli/unknown_arguments.h"
 #include "sim/duration.h"
 
 namespace {
@@ -60,12 +61,14 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   app.add_option("--seed", options->seed, "Seed of --soak's random choices (default 1)");
   app.add_option("--coverage", options->coverageFile,
                  "Add the menu states this run entered to the report FILE (JSON; an HTML page beside it)");
+  app.allow_extras();  // so that a mistyped option can be named with the one meant
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
+  if (CLI_ReportUnknownArguments(app)) return 2;
   if (!runFor.empty()) options->runForMs = SIM_ParseDurationMs(runFor);
   if (!soak.empty()) options->soakMs = SIM_ParseDurationMs(soak);
   const auto start = SIM_ParseLocalClock(clock);

@@ -6,32 +6,34 @@
 #include "sim/screen_text.h"
 
 namespace {
-std::string diffPathFor(const ScenarioStep& step) {
-  const std::filesystem::path base = step.saveTo.empty() ? std::filesystem::path(step.compareWith).filename()
-                                                         : std::filesystem::path(step.saveTo);
-  std::filesystem::path diff = base;
+// Beside the saved picture; without one in the working directory, so that
+// a failed comparison leaves nothing among the goldens.
+std::string diffPathFor(const std::filesystem::path& saved, const ScenarioStep& step) {
+  std::filesystem::path diff = saved.empty() ? std::filesystem::path(step.compareWith).filename() : saved;
   diff.replace_extension(".diff.png");
   return diff.string();
 }
 }  // namespace
 
-PanelChecks::PanelChecks(const PanelMemory& panel, int zoom, std::string goldenDirectory)
-    : panel_(panel), zoom_(zoom), goldenDirectory_(std::move(goldenDirectory)) {}
+PanelChecks::PanelChecks(const PanelMemory& panel, int zoom, std::string scenarioDirectory)
+    : panel_(panel), zoom_(zoom), scenarioDirectory_(std::move(scenarioDirectory)) {}
 
 bool PanelChecks::screenshot(const ScenarioStep& step, std::string* message) {
   const panel_image::Image image = panel_image::render(panel_, zoom_);
-  if (!step.saveTo.empty()) {
-    const std::filesystem::path parent = std::filesystem::path(step.saveTo).parent_path();
+  // An absolute path stays as it is.
+  const std::filesystem::path saved =
+      step.saveTo.empty() ? std::filesystem::path() : std::filesystem::path(scenarioDirectory_) / step.saveTo;
+  if (!saved.empty()) {
     std::error_code ignored;
-    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-    if (const std::string error = panel_image::savePng(image, step.saveTo); !error.empty()) {
+    if (saved.has_parent_path()) std::filesystem::create_directories(saved.parent_path(), ignored);
+    if (const std::string error = panel_image::savePng(image, saved.string()); !error.empty()) {
       *message = error;
       return false;
     }
   }
   if (step.compareWith.empty()) return true;
-  const std::filesystem::path golden = std::filesystem::path(goldenDirectory_) / step.compareWith;
-  const std::string diffPath = diffPathFor(step);
+  const std::filesystem::path golden = std::filesystem::path(scenarioDirectory_) / step.compareWith;
+  const std::string diffPath = diffPathFor(saved, step);
   const panel_image::Comparison result = panel_image::compareWithPng(golden.string(), image, diffPath);
   if (!result.error.empty()) {
     *message = result.error;

@@ -10,8 +10,10 @@ struct PanelMemory;
 
 class PanelChecks : public ScreenChecks {
  public:
-  // Golden pictures (`compare-with`) are looked up relative to `goldenDirectory`.
-  PanelChecks(const PanelMemory& panel, int zoom, std::string goldenDirectory);
+  // Relative paths of screenshots, saved (`save-to`) and golden
+  // (`compare-with`) alike, are taken from `scenarioDirectory`, so that a
+  // scenario can compare with what it saved wherever it runs from.
+  PanelChecks(const PanelMemory& panel, int zoom, std::string scenarioDirectory);
 
   bool screenshot(const ScenarioStep& step, std::string* message) override;
   bool hasText(const std::string& text, bool requireInverted) override;
@@ -20,5 +22,5 @@ class PanelChecks : public ScreenChecks {
  private:
   const PanelMemory& panel_;
   int zoom_;
-  std::string goldenDirectory_;
+  std::string scenarioDirectory_;
 };

@@ -2,14 +2,17 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "platform/key_port.h"
 #include "sim/controller/actuator_keys.h"
+#include "sim/controller/controller_keys.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/controller/time_programs.h"
 #include "sim/duration.h"
+#include "sim/nearest_name.h"
 
 namespace {
 
@@ -85,9 +88,9 @@ void rejectUnknownFields(const YAML::Node& map, std::initializer_list<const char
                          const std::string& step) {
   for (const auto& field : map) {
     const std::string name = field.first.as<std::string>();
-    bool known = false;
-    for (const char* a : allowed) known = known || name == a;
-    if (!known) throw ParseError(field.first, "unknown field '" + name + "' in " + step);
+    const std::vector<std::string> names(allowed.begin(), allowed.end());
+    if (std::find(names.begin(), names.end(), name) == names.end())
+      throw ParseError(field.first, "unknown field '" + name + "' in " + step + SIM_DidYouMean(name, names));
   }
 }
 
@@ -200,6 +203,38 @@ std::string selectedName(const std::pair<YAML::Node, YAML::Node>& field, const c
   return name + "{" + selector + "}";
 }
 
+// The names in a list such as "fault, room-setpoint[-hc1|-hc2], coding{level,group,address}",
+// a circuit's key also with each ending.
+std::vector<std::string> controllerNames(const std::string& list) {
+  std::vector<std::string> names;
+  std::string name;
+  int depth = 0;
+  for (const char c : list + ",") {
+    depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    if (c != ',' || depth != 0) {
+      name += c;
+      continue;
+    }
+    name = name.substr(name.find_first_not_of(' '));
+    name = name.substr(0, name.find_first_of(":{"));
+    if (const size_t circuit = name.find("[-hc1|-hc2]"); circuit != std::string::npos) {
+      name.erase(circuit);
+      names.push_back(name + "-hc1");
+      names.push_back(name + "-hc2");
+    }
+    names.push_back(name);
+    name.clear();
+  }
+  return names;
+}
+
+// An unknown condition's message names the one meant, where one is near.
+std::string conditionError(const std::string& name, const std::string& error) {
+  if (!error.starts_with("unknown controller condition")) return error;
+  const std::string hint = SIM_DidYouMean(name, controllerNames("silent, " + simctl::CTL_ConditionNames()));
+  return hint.empty() ? error : "unknown controller condition '" + name + "'" + hint;
+}
+
 // `controller: {fault: on, circuits: 2}`
 void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
   if (!value.IsMap() || value.size() == 0)
@@ -210,7 +245,8 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
     if (readMapKeys(key, field.second, false, &mapped)) {
       for (const auto& [name, text] : mapped) {
         std::string error;
-        if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.second, error);
+        if (!simctl::SimController::checkCondition(name, text, &error))
+          throw ParseError(field.second, conditionError(name, error));
         step->controllerFields.emplace_back(name, text);
       }
       continue;
@@ -223,7 +259,8 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
     else
       text = conditionText(field.second);
     std::string error;
-    if (!simctl::SimController::checkCondition(name, text, &error)) throw ParseError(field.first, error);
+    if (!simctl::SimController::checkCondition(name, text, &error))
+      throw ParseError(field.first, conditionError(name, error));
     step->controllerFields.emplace_back(name, text);
   }
 }
@@ -232,9 +269,12 @@ void readControllerConditions(const YAML::Node& value, ScenarioStep* step) {
 // and a value of the form it has.
 void expectControllerValue(const YAML::Node& key, const YAML::Node& value, const std::string& name,
                            const std::string& expected, ScenarioStep* step) {
-  if (!simctl::SimController::isReadable(name))
+  if (!simctl::SimController::isReadable(name)) {
+    const std::string names = simctl::SimController::readableNames();
+    const std::string hint = SIM_DidYouMean(name, controllerNames(names));
     throw ParseError(
-        key, "unknown controller value '" + name + "' (use " + simctl::SimController::readableNames() + ")");
+        key, "unknown controller value '" + name + "'" + (hint.empty() ? " (use " + names + ")" : hint));
+  }
   std::string error;
   if (!simctl::CTL_CheckExpected(name, expected, &error)) throw ParseError(value, error);
   step->controllerFields.emplace_back(name, expected);
@@ -385,7 +425,11 @@ ScenarioStep parseStep(const YAML::Node& item) {
     step.kind = k.kind;
     known = true;
   }
-  if (!known) throw ParseError(entry->first, "unknown step '" + step.keyword + "'");
+  if (!known) {
+    const std::vector<std::string> keywords = SIM_StepKeywords();
+    const std::string hint = SIM_DidYouMean(step.keyword, keywords);
+    throw ParseError(entry->first, "unknown step '" + step.keyword + "'" + hint);
+  }
   readStep(step.keyword, entry->second, &step);
   step.written = conditionText(entry->second);
   return step;
@@ -394,6 +438,12 @@ ScenarioStep parseStep(const YAML::Node& item) {
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
+
+std::vector<std::string> SIM_StepKeywords() {
+  std::vector<std::string> keywords;
+  for (const StepKeyword& k : kStepKeywords) keywords.emplace_back(k.keyword);
+  return keywords;
+}
 
 bool SIM_ParseKey(const std::string& name, uint8_t* hardkey) {
   for (const KeyName& k : kKeyNames) {

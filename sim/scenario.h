@@ -68,6 +68,8 @@ constexpr uint64_t kPressDurationMs = 100;
 bool SIM_LoadScenario(const std::string& path, Scenario* scenario, std::string* error);
 bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName, Scenario* scenario,
                        std::string* error);
+// The steps a scenario may take, as written ("delay", "wait-trace", ...).
+std::vector<std::string> SIM_StepKeywords();
 // A key as a scenario names it ("ok", "menu+ok", "14") to its hardkey number.
 bool SIM_ParseKey(const std::string& name, uint8_t* hardkey);
 // The name a scenario uses for a hardkey ("ok", "menu+down", "14").

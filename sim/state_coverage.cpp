@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,13 @@ const MenuStateInfo* findByTrace(const std::string& trace) {
   for (const MenuStateInfo& state : SIM_MenuStates())
     if (trace == state.trace) return &state;
   return nullptr;
+}
+
+bool isBlank(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  for (char c = 0; in.get(c);)
+    if (!std::isspace(static_cast<unsigned char>(c))) return false;
+  return true;
 }
 
 // Names are identifiers and folder names; anything else is escaped anyway.
@@ -92,7 +100,9 @@ void StateCoverage::addRun(const std::map<std::string, uint64_t>& counts) {
 }
 
 bool StateCoverage::addEarlierReport(const std::string& jsonPath, std::string* error) {
-  if (!std::filesystem::exists(jsonPath)) return true;
+  // A file made empty for the purpose (a shell's `> report.json`, a fresh
+  // temporary file) starts a new report as a missing one does.
+  if (!std::filesystem::exists(jsonPath) || isBlank(jsonPath)) return true;
   std::map<std::string, uint64_t> earlier;
   uint64_t earlierRuns = 0;
   try {

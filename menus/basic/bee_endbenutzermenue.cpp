@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr TextId kTextOn = 76;
-constexpr TextId kTextOff = 24;
+constexpr TextId kTextOn = 76;   // "Ein"
+constexpr TextId kTextOff = 24;  // "Aus"
 constexpr GUI_Rect kPanelRect{159, 28, 239, 131};
 constexpr int kPanelPictureX = 177;
 constexpr int kPanelPictureY = 76;
 
 constexpr ListMenuLine kLines[] = {
-    {209, &BRT_RaumtemperaturTag, 33, nullptr, kInitFresh, nullptr},
-    {40, &BetriebsartEinstellen, 34, nullptr, kInitFresh, nullptr},
-    {197, &BPB_Partybetrieb, 35, nullptr, kInitFresh, nullptr},
-    {249, &BSP_SparbetriebFeedback, 36, nullptr, kInitFresh, nullptr},
+    {.text = 209, .target = &BRT_RaumtemperaturTag, .help = 33},    // "Raum-Solltemp."
+    {.text = 40, .target = &BetriebsartEinstellen, .help = 34},     // "Betriebsprogramm"
+    {.text = 197, .target = &BPB_Partybetrieb, .help = 35},         // "Partybetrieb"
+    {.text = 249, .target = &BSP_SparbetriebFeedback, .help = 36},  // "Sparbetrieb"
 };
 
 // A set-point the room dialog could not hold is no set-point.
@@ -91,8 +91,12 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{
-    kLines, 4, {0, 158, 29, 24, 2, 4}, &Menu_DrawCircuitNameTitle, &drawLine, &Memory, false, false, 0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 4,
+                            .layout = {0, 158, 29, 24, 2, 4},
+                            .drawTitle = &Menu_DrawCircuitNameTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory};
 
 }  // namespace
 

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr uint8_t kLinkRequestBasicDisplay = 15;
-constexpr TextId kTextBoilerTemperature = 150;
+constexpr TextId kTextBoilerTemperature = 150;  // "Kesseltemperatur"
 
 // --- Screen choice -----------------------------------------------------
 
@@ -89,14 +89,18 @@ constexpr uint8_t kHelpLine = 7;
 constexpr uint32_t kHelpKeyOverview = 17;
 
 constexpr ListMenuLine kLines[] = {
-    {259, &BSD_Stoerungsdialog, 18, &MF_FaultPending, kInitFresh, nullptr},
-    {291, &BWD_WartungsDialog, 19, &MF_MaintenanceDue, kInitFresh, nullptr},
-    {126, &BEE_Endbenutzermenue, 20, &notLocked, kInitFresh, &selectDefaultCircuit},
-    {285, &BWW_Warmwasser, 21, &hotWaterLine, kInitFresh, nullptr},
-    {237, &BSE_Solarenergie, 22, &solarLine, kInitFresh, nullptr},
-    {135, &BIM_InformationMenue, 23, &notLocked, kInitFresh, nullptr},
-    {201, &BAP_Abgaspruefung, 24, nullptr, kInitFresh, nullptr},
-    {129, &BHA_Hilfeanzeige, 17, nullptr, kHelpKeyOverview, nullptr},
+    {.text = 259, .target = &BSD_Stoerungsdialog, .help = 18, .visible = &MF_FaultPending},   // "Störung"
+    {.text = 291, .target = &BWD_WartungsDialog, .help = 19, .visible = &MF_MaintenanceDue},  // "Wartung"
+    {.text = 126,                                                                             // "Heizung"
+     .target = &BEE_Endbenutzermenue,
+     .help = 20,
+     .visible = &notLocked,
+     .beforeOk = &selectDefaultCircuit},
+    {.text = 285, .target = &BWW_Warmwasser, .help = 21, .visible = &hotWaterLine},     // "Warmwasser"
+    {.text = 237, .target = &BSE_Solarenergie, .help = 22, .visible = &solarLine},      // "Solarenergie"
+    {.text = 135, .target = &BIM_InformationMenue, .help = 23, .visible = &notLocked},  // "Information"
+    {.text = 201, .target = &BAP_Abgaspruefung, .help = 24},                            // "Prüfbetrieb"
+    {.text = 129, .target = &BHA_Hilfeanzeige, .help = 17, .okParameter = kHelpKeyOverview},  // "Hilfe"
 };
 
 constexpr MenuPicture kLinePictures[] = {
@@ -132,10 +136,19 @@ void drawTitle() {
 
 ListMenuMemory Memory;
 
-constexpr ListMenuDef kMenu{kLines, 8, {0, 158, 29, 24, 2, 4}, &drawTitle, &drawLine, &Memory, false,
-                            false,  0};
-constexpr ListMenuDef kLockedMenu{
-    kLines, 8, {0, 158, 29, 24, 2, 4}, &drawTitle, &drawLine, &Memory, false, false, kInitFresh};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 8,
+                            .layout = {0, 158, 29, 24, 2, 4},
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory};
+constexpr ListMenuDef kLockedMenu{.lines = kLines,
+                                  .count = 8,
+                                  .layout = {0, 158, 29, 24, 2, 4},
+                                  .drawTitle = &drawTitle,
+                                  .drawLine = &drawLine,
+                                  .memory = &Memory,
+                                  .okParameterForAll = kInitFresh};
 
 // Parameters other than 4 and 5 start at the first line.
 uint32_t positionParameter(uint32_t par) {

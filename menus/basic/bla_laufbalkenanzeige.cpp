@@ -20,7 +20,7 @@ constexpr uint32_t kLinkStartTicks = 70;
 constexpr uint8_t kHardwareCheckRequest = 5;
 constexpr uint32_t kManufacturerTestEntry = 3;
 
-constexpr TextId kTextDeviceName = 392;
+constexpr TextId kTextDeviceName = 392;  // "Kalvero 200 KM3D"
 constexpr const char* kVersionLine = "Version: Q417x110";
 constexpr GUI_Rect kBarRect{kBarLeft, kBarTop, kBarRight, kBarBottom};
 

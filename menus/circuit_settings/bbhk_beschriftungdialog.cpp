@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr TextId kTextLabel1 = 130;
-constexpr TextId kTextLabel2 = 131;
+constexpr TextId kTextLabel1 = 130;  // "HK1"
+constexpr TextId kTextLabel2 = 131;  // "HK2"
 constexpr uint8_t kNameLength = 17;
 constexpr uint8_t kLastPosition = kNameLength - 1;
 constexpr uint16_t kBlank = ' ';

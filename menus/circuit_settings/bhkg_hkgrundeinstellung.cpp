@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TextId kTitle = 111;
+constexpr TextId kTitle = 111;  // "Grundeinstellung"
 constexpr uint8_t kProgramHeating = 0;
 constexpr uint8_t kGroupWeek = kDayGroupWeek;
 constexpr uint8_t kOn = 36;    // 06:00

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr TextId kTitle = 115;
-constexpr TextId kTextKelvin = 142;
+constexpr TextId kTitle = 115;       // "Heizkennlinie"
+constexpr TextId kTextKelvin = 142;  // "K"
 constexpr GUI_Rect kValueLine{0, 107, 239, 130};
 constexpr GUI_Rect kValueBox{186, 107, 239, 130};
 constexpr uint32_t kFeedbackTicks = 40;
@@ -37,7 +37,7 @@ struct CurveValue {
   StateHandler feedback;
 };
 
-const CurveValue kSlope{.label = 183,
+const CurveValue kSlope{.label = 183,  // "Neigung"
                         .field = df::HeatingCurveSlope,
                         .minimum = kSlopeMinimum,
                         .maximum = kSlopeMaximum,
@@ -45,7 +45,7 @@ const CurveValue kSlope{.label = 183,
                         .help = 61,
                         .dialog = &BHKH_NeigungDialog,
                         .feedback = &BHKH_FeedbackNeigung};
-const CurveValue kLevel{.label = 190,
+const CurveValue kLevel{.label = 190,  // "Niveau"
                         .field = df::HeatingCurveLevel,
                         .minimum = kLevelMinimum,
                         .maximum = kLevelMaximum,
@@ -83,18 +83,8 @@ void drawTitle() { Menu_DrawTitleWithLabel(kTitle); }
 // The list
 
 constexpr ListMenuLine kLines[] = {
-    {.text = 183,
-     .target = &BHKH_NeigungDialog,
-     .help = 61,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 190,
-     .target = &BHKH_NiveauDialog,
-     .help = 62,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+    {.text = 183, .target = &BHKH_NeigungDialog, .help = 61},  // "Neigung"
+    {.text = 190, .target = &BHKH_NiveauDialog, .help = 62},   // "Niveau"
 };
 
 void drawLine(const GUI_Rect* r, uint8_t line) {
@@ -106,8 +96,12 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 2, {0, 239, 29, 24, 2, 2}, &drawTitle, &drawLine, &Memory, false,
-                            false,  0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 2,
+                            .layout = {0, 239, 29, 24, 2, 2},
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory};
 
 // ---------------------------------------------------------------------------
 // The dialogs

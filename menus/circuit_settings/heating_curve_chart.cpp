@@ -27,8 +27,8 @@ constexpr const char* kLabelsCelsius[] = {"20", "10", "0", "-10", "-20", "-30"};
 constexpr const char* kLabelsFahrenheit[] = {"68", "50", "32", "14", "-4", "-22"};
 constexpr const char* kTopCelsius = "100";
 constexpr const char* kTopFahrenheit = "212";
-constexpr TextId kTextCelsius = 3;
-constexpr TextId kTextFahrenheit = 4;
+constexpr TextId kTextCelsius = 3;     // "°C"
+constexpr TextId kTextFahrenheit = 4;  // "°F"
 // Outside temperatures marked on the curve.
 constexpr int kMarked[] = {10, 0, -10, -20};
 

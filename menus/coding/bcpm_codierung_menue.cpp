@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr TextId kTextLevel1 = 61;
-constexpr TextId kTextLevel2 = 62;
-constexpr TextId kTextCircuitLabel1 = 130;
-constexpr TextId kTextCircuitLabel2 = 131;
+constexpr TextId kTextLevel1 = 61;          // "Codierebene 1"
+constexpr TextId kTextLevel2 = 62;          // "Codierebene 2"
+constexpr TextId kTextCircuitLabel1 = 130;  // "HK1"
+constexpr TextId kTextCircuitLabel2 = 131;  // "HK2"
 constexpr uint8_t kHelpNone = 16;
 constexpr uint8_t kRowCircuit1 = 4;
 constexpr uint8_t kRowCircuit2 = 5;
@@ -40,10 +40,22 @@ void drawTitle2() { Menu_DrawTitle(kTextLevel2); }
 ListMenuMemory Memory1;
 ListMenuMemory Memory2;
 constexpr ListLayout kLayout{0, 239, 29, 24, 2, 4};
-constexpr ListMenuDef kMenu1{kLines, kCodingGroupRows, kLayout, &drawTitle1, &drawLine, &Memory1, true, true,
-                             0};
-constexpr ListMenuDef kMenu2{kLines, kCodingGroupRows, kLayout, &drawTitle2, &drawLine, &Memory2, true, true,
-                             0};
+constexpr ListMenuDef kMenu1{.lines = kLines,
+                             .count = kCodingGroupRows,
+                             .layout = kLayout,
+                             .drawTitle = &drawTitle1,
+                             .drawLine = &drawLine,
+                             .memory = &Memory1,
+                             .strictRestore = true,
+                             .visibilityOnInit = true};
+constexpr ListMenuDef kMenu2{.lines = kLines,
+                             .count = kCodingGroupRows,
+                             .layout = kLayout,
+                             .drawTitle = &drawTitle2,
+                             .drawLine = &drawLine,
+                             .memory = &Memory2,
+                             .strictRestore = true,
+                             .visibilityOnInit = true};
 
 // OK keeps level and group in the data image for the requests that follow.
 void open(Hsm* me, uint8_t level) {

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr TextId kTextBasicSettings = 111;
-constexpr TextId kTextActivate = 12;
-constexpr TextId kTextCod1 = 59;
-constexpr TextId kTextCod2 = 60;
+constexpr TextId kTextBasicSettings = 111;  // "Grundeinstellung"
+constexpr TextId kTextActivate = 12;        // "Aktivieren?"
+constexpr TextId kTextCod1 = 59;            // "Cod.1"
+constexpr TextId kTextCod2 = 60;            // "Cod.2"
 
 bool Yes;
 

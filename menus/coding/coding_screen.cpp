@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr TextId kTextCod1 = 59;
-constexpr TextId kTextCod2 = 60;
+constexpr TextId kTextCod1 = 59;  // "Cod.1"
+constexpr TextId kTextCod2 = 60;  // "Cod.2"
 constexpr GUI_Rect kBelowHeader{0, 28, 239, 159};
 // Address/value band: level 1 under the description, level 2 higher up.
 constexpr int16_t kBandTop1 = 81;

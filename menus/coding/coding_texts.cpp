@@ -39,13 +39,13 @@ constexpr Description kDescriptions[] = {
 }  // namespace
 
 const CodingGroupRow kCodingGroupTable[kCodingGroupRows] = {
-    {.text = 15, .group = 3, .visible = nullptr},
-    {.text = 147, .group = 1, .visible = nullptr},
-    {.text = 285, .group = 2, .visible = &hotWaterStorage},
-    {.text = 235, .group = 9, .visible = &MF_SolarPlant},
-    {.text = 116, .group = 4, .visible = &circuit1},
-    {.text = 117, .group = 5, .visible = &circuit2},
-    {.text = 111, .group = 0, .visible = nullptr},
+    {.text = 15, .group = 3, .visible = nullptr},            // "Allgemein"
+    {.text = 147, .group = 1, .visible = nullptr},           // "Kessel"
+    {.text = 285, .group = 2, .visible = &hotWaterStorage},  // "Warmwasser"
+    {.text = 235, .group = 9, .visible = &MF_SolarPlant},    // "Solar"
+    {.text = 116, .group = 4, .visible = &circuit1},         // "Heizkreis 1"
+    {.text = 117, .group = 5, .visible = &circuit2},         // "Heizkreis 2"
+    {.text = 111, .group = 0, .visible = nullptr},           // "Grundeinstellung"
 };
 
 TextId CP_GroupTitle(uint8_t group) {

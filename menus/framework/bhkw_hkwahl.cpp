@@ -12,15 +12,17 @@
 
 namespace {
 
-constexpr TextId kTextCircuitChoice = 123;
-constexpr TextId kTextLabels[] = {130, 131};
-
+constexpr TextId kTextCircuitChoice = 123;  // "Heizkreiswahl"
+constexpr TextId kTextLabels[] = {
+    130,  // "HK1"
+    131,  // "HK2"
+};
 StateHandler ReturnState;
 StateHandler Target;
 
 constexpr ListMenuLine kLines[] = {
-    {kTextCircuitName1, nullptr, 16, nullptr, kInitFresh, nullptr},
-    {kTextCircuitName2, nullptr, 16, nullptr, kInitFresh, nullptr},
+    {.text = kTextCircuitName1, .help = 16},
+    {.text = kTextCircuitName2, .help = 16},
 };
 
 void drawLine(const GUI_Rect* r, uint8_t line) {
@@ -34,9 +36,9 @@ struct TargetTitle {
   TextId title;
 };
 const TargetTitle kTargetTitles[] = {
-    {.target = &BRT_RaumtemperaturTag, .title = 210},
-    {.target = &BBHK_BeschriftungDialog, .title = 119},
-    {.target = &BHKG_HKGrundeinstellung, .title = 111},
+    {.target = &BRT_RaumtemperaturTag, .title = 210},    // "Raum-Solltemperatur"
+    {.target = &BBHK_BeschriftungDialog, .title = 119},  // "Heizkreisbeschriftung"
+    {.target = &BHKG_HKGrundeinstellung, .title = 111},  // "Grundeinstellung"
 };
 
 void drawTitle() {
@@ -47,8 +49,12 @@ void drawTitle() {
 }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 2, {0, 239, 29, 24, 2, 2}, &drawTitle, &drawLine, &Memory, false,
-                            false,  0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 2,
+                            .layout = {0, 239, 29, 24, 2, 2},
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory};
 
 void goBack(Hsm* me) {
   HSM_Tran(me, &BKE_Kontrasteinstellung, ReturnState != nullptr ? ReturnState : &BGA_Grundanzeige,

@@ -11,13 +11,52 @@
 
 namespace {
 
-constexpr TextId kHintTexts[kHintNone] = {284, 283, 18,  17,  16, 295, 35,  270, 189, 269,
-                                          140, 233, 118, 299, 83, 49,  311, 207, 296};
-constexpr TextId kTextCelsius = 3;
-constexpr TextId kTextFahrenheit = 4;
-constexpr TextId kTextInvalid = 0;
-constexpr TextId kTextCircuitLabel1 = 130;
-constexpr TextId kTextCircuitLabel2 = 131;
+constexpr TextId kHintTexts[kHintNone] = {
+
+    284,  // "Wählen mit ♯"
+
+    283,  // "Wählen mit ♮"
+
+    18,  // "Ändern mit ♯"
+
+    17,  // "Ändern mit ♮"
+
+    16,  // "Ändern mit ♰"
+
+    295,  // "Weiter mit OK"
+
+    35,  // "Beenden mit OK"
+
+    270,  // "Übernommen"
+
+    189,  // "Nicht übernommen"
+
+    269,  // "Übernehmen mit OK"
+
+    140,  // "Ist eingestellt"
+
+    233,  // "Siehe Fernbedienung"
+
+    118,  // "Heizkreis gewechselt"
+
+    299,  // "Wurde gewählt"
+
+    83,  // "Entriegeln mit Reset"
+
+    49,  // "Bitte warten"
+
+    311,  // "Zurück mit ♳"
+
+    207,  // "Quittieren mit OK"
+
+    296,  // "Weiter mit ♯"
+
+};
+constexpr TextId kTextCelsius = 3;          // "°C"
+constexpr TextId kTextFahrenheit = 4;       // "°F"
+constexpr TextId kTextInvalid = 0;          // "---"
+constexpr TextId kTextCircuitLabel1 = 130;  // "HK1"
+constexpr TextId kTextCircuitLabel2 = 131;  // "HK2"
 
 constexpr const char* kIndicatorOpen = "\u266C";
 constexpr const char* kIndicatorClose = "\u266D";

@@ -14,18 +14,13 @@
 
 namespace {
 
-constexpr TextId kTitle = 40;
+constexpr TextId kTitle = 40;  // "Betriebsprogramm"
 constexpr char kMarkerOn[] = "\u2672";
 
 constexpr ListMenuLine kLines[] = {
-    {.text = 114, .target = nullptr, .help = 37, .visible = nullptr, .okParameter = 0, .beforeOk = nullptr},
-    {.text = 193,
-     .target = nullptr,
-     .help = 38,
-     .visible = &MF_HotWater,
-     .okParameter = 0,
-     .beforeOk = nullptr},
-    {.text = 10, .target = nullptr, .help = 39, .visible = nullptr, .okParameter = 0, .beforeOk = nullptr},
+    {.text = 114, .help = 37, .okParameter = 0},                           // "Heizen und Warmwasser"
+    {.text = 193, .help = 38, .visible = &MF_HotWater, .okParameter = 0},  // "Nur Warmwasser"
+    {.text = 10, .help = 39, .okParameter = 0},                            // "Abschaltbetrieb"
 };
 
 void drawLine(const GUI_Rect* r, uint8_t line) {
@@ -36,7 +31,12 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 void drawTitle() { Menu_DrawTitleWithLabel(kTitle); }
 
 ListMenuMemory Memory;
-const ListMenuDef kList{kLines, 3, {0, 239, 29, 24, 2, 3}, &drawTitle, &drawLine, &Memory, false, false, 0};
+const ListMenuDef kList{.lines = kLines,
+                        .count = 3,
+                        .layout = {0, 239, 29, 24, 2, 3},
+                        .drawTitle = &drawTitle,
+                        .drawLine = &drawLine,
+                        .memory = &Memory};
 
 StateHandler ReturnState;
 uint8_t ProgramAtStart;  // the program when the list was opened afresh

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr TextId kHookUpTitle = 91;
-constexpr TextId kHookUpLine = 127;
-constexpr TextId kNotChangeable = 186;
-constexpr TextId kExternalTitle = 93;
-constexpr TextId kChangeQuestion = 19;
+constexpr TextId kHookUpTitle = 91;     // "Externe Aufschaltung"
+constexpr TextId kHookUpLine = 127;     // "Heizung dauernd Aus/Ein"
+constexpr TextId kNotChangeable = 186;  // "Nicht änderbar"
+constexpr TextId kExternalTitle = 93;   // "Externes Programm"
+constexpr TextId kChangeQuestion = 19;  // "Ändern?"
 
 void drawScreenStart(TextId title) {
   GUI_ClearScreen();

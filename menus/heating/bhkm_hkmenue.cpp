@@ -24,54 +24,14 @@ bool holidaySet() { return DAT_HolidaySet(); }
 
 // The heating curve comes with its own screens.
 constexpr ListMenuLine kLines[] = {
-    {.text = 210,
-     .target = &BRT_RaumtemperaturTag,
-     .help = 40,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 214,
-     .target = &BRN_RaumtemperaturNacht,
-     .help = 41,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 40,
-     .target = &BetriebsartEinstellen,
-     .help = 42,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 197,
-     .target = &BPB_Partybetrieb,
-     .help = 43,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 249,
-     .target = &BSP_SparbetriebFeedback,
-     .help = 44,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 305,
-     .target = &BHKS_HKSchaltuhr,
-     .help = 45,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 95,
-     .target = &BFP_FerienProgramm,
-     .help = 46,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 115,
-     .target = &BHKH_NeigungNiveauMenue,
-     .help = 47,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+    {.text = 210, .target = &BRT_RaumtemperaturTag, .help = 40},    // "Raum-Solltemperatur"
+    {.text = 214, .target = &BRN_RaumtemperaturNacht, .help = 41},  // "Red. Raum-Solltemp."
+    {.text = 40, .target = &BetriebsartEinstellen, .help = 42},     // "Betriebsprogramm"
+    {.text = 197, .target = &BPB_Partybetrieb, .help = 43},         // "Partybetrieb"
+    {.text = 249, .target = &BSP_SparbetriebFeedback, .help = 44},  // "Sparbetrieb"
+    {.text = 305, .target = &BHKS_HKSchaltuhr, .help = 45},         // "Zeitprogramm Heizung"
+    {.text = 95, .target = &BFP_FerienProgramm, .help = 46},        // "Ferienprogramm"
+    {.text = 115, .target = &BHKH_NeigungNiveauMenue, .help = 47},  // "Heizkennlinie"
 };
 constexpr uint8_t kLineCount = sizeof kLines / sizeof kLines[0];
 
@@ -86,9 +46,12 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{
-    kLines, kLineCount, {0, 239, 29, 24, 2, 4}, &Menu_DrawCircuitNameTitle, &drawLine, &Memory, false,
-    false,  0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = kLineCount,
+                            .layout = {0, 239, 29, 24, 2, 4},
+                            .drawTitle = &Menu_DrawCircuitNameTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory};
 
 // Every Init shows the first hint, also a redraw in place.
 void initMenu(uint32_t par) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TextId kTitle = 214;
+constexpr TextId kTitle = 214;  // "Red. Raum-Solltemp."
 constexpr uint8_t kReducedSetpointCommand = 206;
 
 void drawTitle() { Menu_DrawTitleWithLabel(kTitle); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TextId kTitle = 210;
+constexpr TextId kTitle = 210;  // "Raum-Solltemperatur"
 constexpr uint8_t kRoomSetpointCommand = 205;
 
 void drawTitle() { Menu_DrawTitleWithLabel(kTitle); }

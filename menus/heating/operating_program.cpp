@@ -12,9 +12,9 @@ struct ProgramRow {
 };
 
 constexpr ProgramRow kProgramRows[] = {
-    {.text = 114, .bits = df::kProgramHeatingAndHotWater, .command = 202},
-    {.text = 193, .bits = df::kProgramHotWaterOnly, .command = 201},
-    {.text = 10, .bits = df::kProgramOff, .command = 200},
+    {.text = 114, .bits = df::kProgramHeatingAndHotWater, .command = 202},  // "Heizen und Warmwasser"
+    {.text = 193, .bits = df::kProgramHotWaterOnly, .command = 201},        // "Nur Warmwasser"
+    {.text = 10, .bits = df::kProgramOff, .command = 200},                  // "Abschaltbetrieb"
 };
 
 constexpr uint8_t kEconomyOffCommand = 221;

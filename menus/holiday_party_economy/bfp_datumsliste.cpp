@@ -17,18 +17,8 @@ constexpr int kLabelHeight = 24;
 constexpr int kDateOffset = 26;
 
 constexpr ListMenuLine kLines[] = {
-    {.text = 9,
-     .target = &BFP_EditVon,
-     .help = 59,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 221,
-     .target = &BFP_EditBis,
-     .help = 60,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+    {.text = 9, .target = &BFP_EditVon, .help = 59},    // "Abreisetag:"
+    {.text = 221, .target = &BFP_EditBis, .help = 60},  // "Rückreisetag:"
 };
 
 void drawLine(const GUI_Rect* r, uint8_t line) {
@@ -43,8 +33,12 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kDateList{kLines, 2, {0, 239, 29, 50, 2, 2}, &HP_DrawTitle, &drawLine, &Memory, false,
-                                false,  0};
+constexpr ListMenuDef kDateList{.lines = kLines,
+                                .count = 2,
+                                .layout = {0, 239, 29, 50, 2, 2},
+                                .drawTitle = &HP_DrawTitle,
+                                .drawLine = &drawLine,
+                                .memory = &Memory};
 
 void leaveFeedback(Hsm* me) {
   if (Memory.cursor != kReturnLine) {

@@ -38,9 +38,9 @@ constexpr DateDialog kReturn{.editsReturn = true,
                              .unchangedTo = &BHKM_HKMenue,
                              .unchangedVia = &BKE_Kontrasteinstellung};
 
-constexpr TextId kDepartureLabel = 9;
-constexpr TextId kReturnLabel = 221;
-constexpr TextId kDateLabel = 65;
+constexpr TextId kDepartureLabel = 9;  // "Abreisetag:"
+constexpr TextId kReturnLabel = 221;   // "Rückreisetag:"
+constexpr TextId kDateLabel = 65;      // "Datum"
 constexpr GUI_Rect kDepartureLabelRow{1, 29, 238, 52};
 constexpr GUI_Rect kDepartureDateRow{1, 55, 238, 78};
 constexpr GUI_Rect kReturnLabelRow{1, 81, 238, 104};

@@ -10,7 +10,7 @@ namespace {
 // "Nein" and Back return to the program's list through the container,
 // which the query was opened from.
 constexpr QueryDef kQuery{.drawTitle = &HP_DrawTitle,
-                          .question = 161,
+                          .question = 161,  // "Löschen?"
                           .onYes = &HP_Delete,
                           .query = &BFP_FerienLoeschen,
                           .feedback = &BFP_JaNeinFeedback,

@@ -16,25 +16,15 @@ namespace {
 // Job 0 answered: the circuit was selected again and its dates converted.
 constexpr Signal kSigCircuitDataReceived = 178;
 
-constexpr TextId kDepartureLabel = 8;
-constexpr TextId kReturnLabel = 220;
+constexpr TextId kDepartureLabel = 8;  // "Abreisetag"
+constexpr TextId kReturnLabel = 220;   // "Rückreisetag"
 constexpr GUI_Rect kDepartureRow{1, 29, 238, 52};
 constexpr GUI_Rect kReturnRow{1, 55, 238, 78};
 constexpr GUI_Rect kDatesArea{0, 29, 239, 78};
 
 constexpr ListMenuLine kLines[] = {
-    {.text = 200,
-     .target = &BFP_FerienLoeschen,
-     .help = 46,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 199,
-     .target = &BFP_AbreiseRueckreiseMenue,
-     .help = 46,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+    {.text = 200, .target = &BFP_FerienLoeschen, .help = 46},          // "Programm löschen"
+    {.text = 199, .target = &BFP_AbreiseRueckreiseMenue, .help = 46},  // "Programm ändern"
 };
 
 void drawDateRow(TextId label, uint16_t day, const GUI_Rect& row) {
@@ -57,8 +47,11 @@ void drawTitleAndDates() {
 }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 2, {0, 239, 81, 24, 2, 2}, &drawTitleAndDates, nullptr, &Memory, false,
-                            false,  0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 2,
+                            .layout = {0, 239, 81, 24, 2, 2},
+                            .drawTitle = &drawTitleAndDates,
+                            .memory = &Memory};
 
 }  // namespace
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr TextId kTitle = 197;
-constexpr TextId kTextOff = 24;
+constexpr TextId kTitle = 197;   // "Partybetrieb"
+constexpr TextId kTextOff = 24;  // "Aus"
 constexpr int kPartyMinimumCelsius = 4;
 
 void drawTitle() { Menu_DrawTitleWithLabel(kTitle); }

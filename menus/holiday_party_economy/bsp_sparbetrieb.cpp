@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr TextId kTitle = 249;
-constexpr TextId kTextNoHeating = 144;
-constexpr TextId kTextNotAdjustable = 187;
-constexpr TextId kTextOn = 76;
-constexpr TextId kTextOff = 24;
+constexpr TextId kTitle = 249;              // "Sparbetrieb"
+constexpr TextId kTextNoHeating = 144;      // "Kein Heizbetrieb"
+constexpr TextId kTextNotAdjustable = 187;  // "Nicht einstellbar"
+constexpr TextId kTextOn = 76;              // "Ein"
+constexpr TextId kTextOff = 24;             // "Aus"
 
 enum class Outcome : uint8_t { Refused, SwitchedOff, SwitchedOn };
 

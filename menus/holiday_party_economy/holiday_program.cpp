@@ -11,16 +11,31 @@
 
 namespace {
 
-constexpr TextId kTitle = 95;
+constexpr TextId kTitle = 95;  // "Ferienprogramm"
 constexpr uint8_t kDepartureCommand = 217;
 constexpr uint8_t kReturnCommand = 218;
 constexpr uint8_t kDeleteCommand = 219;
 constexpr uint32_t kSecondsPerDay = 86400;
 
 // Monday first.
-constexpr TextId kShortWeekdays[] = {174, 66, 167, 71, 99, 222, 234};
-constexpr TextId kWeekdays[] = {177, 68, 173, 72, 101, 224, 248};
-
+constexpr TextId kShortWeekdays[] = {
+    174,  // "Mo"
+    66,   // "Di"
+    167,  // "Mi"
+    71,   // "Do"
+    99,   // "Fr"
+    222,  // "Sa"
+    234,  // "So"
+};
+constexpr TextId kWeekdays[] = {
+    177,  // "Montag"
+    68,   // "Dienstag"
+    173,  // "Mittwoch"
+    72,   // "Donnerstag"
+    101,  // "Freitag"
+    224,  // "Samstag"
+    248,  // "Sonntag"
+};
 HolidayDays Days;
 int FieldWidth;
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TextId kTitle = 289;
+constexpr TextId kTitle = 289;  // "Warmwassertemperatur"
 constexpr uint8_t kHotWaterSetpointCommand = 208;
 constexpr uint8_t kHotWaterHelp = 21;
 

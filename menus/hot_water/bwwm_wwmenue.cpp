@@ -10,35 +10,30 @@
 
 namespace {
 
-constexpr TextId kTitle = 285;
+constexpr TextId kTitle = 285;  // "Warmwasser"
 
 bool circulation() { return DAT_Flag(df::CirculationPresent) != 0; }
 
 constexpr ListMenuLine kLines[] = {
-    {.text = 289,
-     .target = &BWW_Warmwasser,
-     .help = 63,
-     .visible = &MF_HotWater,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 302,
+    {.text = 289, .target = &BWW_Warmwasser, .help = 63, .visible = &MF_HotWater},  // "Warmwassertemperatur"
+    {.text = 302,                                                                   // "Zeitprogr.Warmwasser"
      .target = &BWWS_WWSchaltuhr,
      .help = 64,
-     .visible = &MF_HotWater,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 303,
+     .visible = &MF_HotWater},
+    {.text = 303,  // "Zeitprogr.Zirkulation"
      .target = &BZPS_ZPSchaltuhr,
      .help = 65,
-     .visible = &circulation,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+     .visible = &circulation},
 };
 
 void drawTitle() { Menu_DrawTitle(kTitle); }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 3, {0, 239, 29, 24, 2, 4}, &drawTitle, nullptr, &Memory, false, false, 0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 3,
+                            .layout = {0, 239, 29, 24, 2, 4},
+                            .drawTitle = &drawTitle,
+                            .memory = &Memory};
 
 }  // namespace
 

@@ -62,7 +62,7 @@ constexpr InfoRow kListRows[kShortQueryRows] = {
 };
 
 ListMenuMemory Memory;
-constexpr InfoListDef kList{.title = 155,
+constexpr InfoListDef kList{.title = 155,  // "Kurzabfrage"
                             .rows = kListRows,
                             .count = kShortQueryRows,
                             .self = &BDAK_DiagnoseKurzabfrageMenue,

@@ -10,17 +10,26 @@
 namespace {
 
 constexpr InfoRow kRows[] = {
-    {.label = 15, .target = &BDAA_DiagnoseAllgemeinMenue, .help = kHelpGeneral},
-    {.label = 116, .visible = &IC_Circuit1, .target = &BDA1_DiagnoseHeizkreis1Menue, .help = kHelpCircuit1},
-    {.label = 117, .visible = &IC_Circuit2, .target = &BDA2_DiagnoseHeizkreis2Menue, .help = kHelpCircuit2},
-    {.label = 285, .visible = &IC_HotWater, .target = &BDAW_DiagnoseWarmwasserMenue, .help = kHelpHotWater},
-    {.label = 235, .visible = &IC_Solar, .target = &BDAS_DiagnoseSolarMenue, .help = kHelpSolar},
-    {.label = 155, .target = &BDAK_DiagnoseKurzabfrageMenue},
-    {.label = 64, .target = &BGZ_GrundstellungZaehlerMenue, .help = kHelpReset},
+    {.label = 15, .target = &BDAA_DiagnoseAllgemeinMenue, .help = kHelpGeneral},  // "Allgemein"
+    {.label = 116,                                                                // "Heizkreis 1"
+     .visible = &IC_Circuit1,
+     .target = &BDA1_DiagnoseHeizkreis1Menue,
+     .help = kHelpCircuit1},
+    {.label = 117,  // "Heizkreis 2"
+     .visible = &IC_Circuit2,
+     .target = &BDA2_DiagnoseHeizkreis2Menue,
+     .help = kHelpCircuit2},
+    {.label = 285,  // "Warmwasser"
+     .visible = &IC_HotWater,
+     .target = &BDAW_DiagnoseWarmwasserMenue,
+     .help = kHelpHotWater},
+    {.label = 235, .visible = &IC_Solar, .target = &BDAS_DiagnoseSolarMenue, .help = kHelpSolar},  // "Solar"
+    {.label = 155, .target = &BDAK_DiagnoseKurzabfrageMenue},                     // "Kurzabfrage"
+    {.label = 64, .target = &BGZ_GrundstellungZaehlerMenue, .help = kHelpReset},  // "Daten zurücksetzen"
 };
 
 ListMenuMemory Memory;
-constexpr InfoListDef kList{.title = 67,
+constexpr InfoListDef kList{.title = 67,  // "Diagnose"
                             .rows = kRows,
                             .count = Info_Count(kRows),
                             .self = &BDM_DiagnoseMenue,

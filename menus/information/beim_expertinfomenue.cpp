@@ -10,15 +10,27 @@
 
 namespace {
 
-constexpr TextId kTextInformation = 135;
+constexpr TextId kTextInformation = 135;  // "Information"
 
 constexpr InfoRow kMenuRows[] = {
-    {.label = 15, .target = &BEIA_ExpertInfoAllgemeinMenue, .help = kHelpGeneral},
-    {.label = 116, .visible = &IC_Circuit1, .target = &BEI1_ExpertInfoHeizkreis1Menue, .help = kHelpCircuit1},
-    {.label = 117, .visible = &IC_Circuit2, .target = &BEI2_ExpertInfoHeizkreis2Menue, .help = kHelpCircuit2},
-    {.label = 285, .visible = &IC_HotWater, .target = &BEIW_ExpertInfoWarmwasserMenue, .help = kHelpHotWater},
-    {.label = 235, .visible = &IC_Solar, .target = &BEIS_ExpertInfoSolarMenue, .help = kHelpSolar},
-    {.label = 64, .target = &BEID_ExpertInfoDatenResetMenue, .help = kHelpReset},
+    {.label = 15, .target = &BEIA_ExpertInfoAllgemeinMenue, .help = kHelpGeneral},  // "Allgemein"
+    {.label = 116,                                                                  // "Heizkreis 1"
+     .visible = &IC_Circuit1,
+     .target = &BEI1_ExpertInfoHeizkreis1Menue,
+     .help = kHelpCircuit1},
+    {.label = 117,  // "Heizkreis 2"
+     .visible = &IC_Circuit2,
+     .target = &BEI2_ExpertInfoHeizkreis2Menue,
+     .help = kHelpCircuit2},
+    {.label = 285,  // "Warmwasser"
+     .visible = &IC_HotWater,
+     .target = &BEIW_ExpertInfoWarmwasserMenue,
+     .help = kHelpHotWater},
+    {.label = 235,  // "Solar"
+     .visible = &IC_Solar,
+     .target = &BEIS_ExpertInfoSolarMenue,
+     .help = kHelpSolar},
+    {.label = 64, .target = &BEID_ExpertInfoDatenResetMenue, .help = kHelpReset},  // "Daten zurücksetzen"
 };
 
 void drawMenuTitle() {

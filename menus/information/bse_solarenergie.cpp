@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr TextId kTitle = 237;
-constexpr TextId kTextKWh = 156;
+constexpr TextId kTitle = 237;    // "Solarenergie"
+constexpr TextId kTextKWh = 156;  // "kWh"
 constexpr uint8_t kHelp = 22;
 constexpr uint32_t kBlinkShown = 8;   // 800 ms
 constexpr uint32_t kBlinkHidden = 4;  // 400 ms

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr TextId kTitle = 64;
+constexpr TextId kTitle = 64;  // "Daten zurücksetzen"
 
 enum Reset : uint8_t {
   kDamped,
@@ -102,44 +102,66 @@ constexpr InfoValue hours(DatField f) { return Info_Of(InfoKind::Hours, f); }
 constexpr InfoValue count(DatField f) { return Info_Of(InfoKind::Count, f); }
 
 constexpr ResetRow kDampedRow{
-    {.label = 29,
+    {.label = 29,  // "Außentemperatur"
      .value = Info_Of(InfoKind::MeasuredSigned, df::OutdoorTemperatureDamped, df::OutdoorSensorFault),
      .visible = &IC_OutdoorSensor},
     28,
     kDamped};
 
 // Rows of both lists; the dialog state is filled in per list.
-constexpr ResetRow kBurner{
-    {.label = 50, .value = hours(df::BurnerHours), .visible = &IC_OneStageBurner}, 50, kBurnerHours};
-constexpr ResetRow kBurnerStage1{
-    {.label = 52, .value = hours(df::BurnerHours), .visible = &IC_TwoStageBurner}, 52, kBurnerHours};
-constexpr ResetRow kBurnerStage2{
-    {.label = 53, .value = hours(df::BurnerHoursStage2), .visible = &IC_TwoStageBurner}, 53, kStage2Hours};
-constexpr ResetRow kStartsRow{{.label = 54, .value = count(df::BurnerStarts)}, 54, kStarts};
-constexpr ResetRow kFuelRow{
-    {.label = 55, .value = count(df::FuelConsumption), .visible = &IC_FuelMetering}, 55, kFuel};
-constexpr ResetRow kPumpHoursRow{
-    {.label = 238, .value = hours(df::SolarPumpHours), .visible = &IC_SolarStatistics}, 238, kPumpHours};
-constexpr ResetRow kEnergyRow{{.label = 237,
+constexpr ResetRow kBurner{{.label = 50,  // "Brenner"
+                            .value = hours(df::BurnerHours),
+                            .visible = &IC_OneStageBurner},
+                           50,
+                           kBurnerHours};
+constexpr ResetRow kBurnerStage1{{.label = 52,  // "Brenner 1.Stufe"
+                                  .value = hours(df::BurnerHours),
+                                  .visible = &IC_TwoStageBurner},
+                                 52,
+                                 kBurnerHours};
+constexpr ResetRow kBurnerStage2{{.label = 53,  // "Brenner 2.Stufe"
+                                  .value = hours(df::BurnerHoursStage2),
+                                  .visible = &IC_TwoStageBurner},
+                                 53,
+                                 kStage2Hours};
+constexpr ResetRow kStartsRow{
+    {.label = 54, .value = count(df::BurnerStarts)}, 54, kStarts};  // "Brennerstarts"
+constexpr ResetRow kFuelRow{{.label = 55,                           // "Brennst.Verbr."
+                             .value = count(df::FuelConsumption),
+                             .visible = &IC_FuelMetering},
+                            55,
+                            kFuel};
+constexpr ResetRow kPumpHoursRow{{.label = 238,  // "Solarpumpe"
+                                  .value = hours(df::SolarPumpHours),
+                                  .visible = &IC_SolarStatistics},
+                                 238,
+                                 kPumpHours};
+constexpr ResetRow kEnergyRow{{.label = 237,  // "Solarenergie"
                                .value = Info_Of(InfoKind::EnergyTotal, df::SolarEnergyTotal),
                                .visible = &IC_SolarStatistics},
                               237,
                               kEnergy};
-constexpr ResetRow kPumpStartsRow{
-    {.label = 241, .value = count(df::SolarPumpStarts), .visible = &IC_SolarStatistics}, 241, kPumpStarts};
-constexpr ResetRow kStagnationRow{
-    {.label = 243, .value = hours(df::SolarStagnationHours), .visible = &IC_SolarStatistics},
-    243,
-    kStagnation};
-constexpr ResetRow kNightRow{
-    {.label = 182, .value = count(df::NightCirculationCount), .visible = &IC_SolarStatistics},
-    182,
-    kNightCirculation};
-constexpr ResetRow kDiffRow{
-    {.label = 69, .value = count(df::DiffTemperatureCount), .visible = &IC_SolarStatistics},
-    69,
-    kDiffTemperature};
-constexpr ResetRow kAllRow{{.label = 14}, 14, kAll};
+constexpr ResetRow kPumpStartsRow{{.label = 241,  // "Solarpumpe-Starts"
+                                   .value = count(df::SolarPumpStarts),
+                                   .visible = &IC_SolarStatistics},
+                                  241,
+                                  kPumpStarts};
+constexpr ResetRow kStagnationRow{{.label = 243,  // "Solar-Stagnation"
+                                   .value = hours(df::SolarStagnationHours),
+                                   .visible = &IC_SolarStatistics},
+                                  243,
+                                  kStagnation};
+constexpr ResetRow kNightRow{{.label = 182,  // "Nachtzirkulation"
+                              .value = count(df::NightCirculationCount),
+                              .visible = &IC_SolarStatistics},
+                             182,
+                             kNightCirculation};
+constexpr ResetRow kDiffRow{{.label = 69,  // "Diff.T.Überwach."
+                             .value = count(df::DiffTemperatureCount),
+                             .visible = &IC_SolarStatistics},
+                            69,
+                            kDiffTemperature};
+constexpr ResetRow kAllRow{{.label = 14}, 14, kAll};  // "Alle Daten"
 
 constexpr ResetRow to(ResetRow r, StateHandler dialog) {
   r.row.target = dialog;

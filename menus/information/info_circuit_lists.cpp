@@ -12,15 +12,18 @@
 namespace {
 
 constexpr InfoRow kFlowRows[] = {
-    {.label = 244, .value = Info_Of(InfoKind::Setpoint, df::RecordFlowSet)},
-    {.label = 138, .value = Info_Measured(df::RecordFlowTemperature, df::RecordFlowSensorFault)},
+    {.label = 244, .value = Info_Of(InfoKind::Setpoint, df::RecordFlowSet)},                       // "Soll"
+    {.label = 138, .value = Info_Measured(df::RecordFlowTemperature, df::RecordFlowSensorFault)},  // "Ist"
 };
 constexpr InfoRow kReturnRows[] = {
-    {.label = 244, .value = Info_Of(InfoKind::Setpoint, df::RecordReturnSet)},
-    {.label = 138, .value = Info_Measured(df::RecordReturnTemperature, df::RecordReturnSensorFault)},
+    {.label = 244, .value = Info_Of(InfoKind::Setpoint, df::RecordReturnSet)},  // "Soll"
+    {.label = 138,                                                              // "Ist"
+     .value = Info_Measured(df::RecordReturnTemperature, df::RecordReturnSensorFault)},
 };
-constexpr InfoGroup kGroupFlow{282, kFlowRows, Info_Count(kFlowRows)};
-constexpr InfoGroup kGroupReturn{219, kReturnRows, Info_Count(kReturnRows)};
+constexpr InfoGroup kGroupFlow{
+    .title = 282, .rows = kFlowRows, .count = Info_Count(kFlowRows)};  // "Vorlauftemperatur"
+constexpr InfoGroup kGroupReturn{
+    .title = 219, .rows = kReturnRows, .count = Info_Count(kReturnRows)};  // "Rücklauftemp."
 
 bool expertCircuit2() { return IC_ShownCircuit2() && !IC_Diagnosis(); }
 bool diagnosisCircuit2() { return IC_ShownCircuit2() && IC_Diagnosis(); }
@@ -28,30 +31,39 @@ bool diagnosisCircuit2() { return IC_ShownCircuit2() && IC_Diagnosis(); }
 // The diagnosis shows the flow and return temperatures as groups with
 // their set-points.
 constexpr InfoRow kRows[] = {
-    {.label = 40, .value = Info_Group(), .group = &kGroupProgram},
-    {.label = 43, .value = Info_Group(), .group = &kGroupStatus},
-    {.label = 304, .value = Info_Group(), .group = &kGroupTimeProgram},
-    {.label = 209, .value = Info_Of(InfoKind::Setpoint, df::RecordRoomSet)},
-    {.label = 211,
+    {.label = 40, .value = Info_Group(), .group = &kGroupProgram},            // "Betriebsprogramm"
+    {.label = 43, .value = Info_Group(), .group = &kGroupStatus},             // "Betriebsstatus"
+    {.label = 304, .value = Info_Group(), .group = &kGroupTimeProgram},       // "Zeitprogramm"
+    {.label = 209, .value = Info_Of(InfoKind::Setpoint, df::RecordRoomSet)},  // "Raum-Solltemp."
+    {.label = 211,                                                            // "Raum-Isttemp."
      .value = Info_Measured(df::RecordRoomTemperature, df::RecordRoomSensorFault),
      .visible = &IC_RoomTemperature},
-    {.label = 214, .value = Info_Of(InfoKind::Setpoint, df::RecordRoomSetReduced)},
-    {.label = 92, .value = Info_Of(InfoKind::Setpoint, df::RecordExternalRoomSet)},
-    {.label = 183, .value = Info_Of(InfoKind::Slope, df::RecordSlope)},
-    {.label = 190, .value = Info_Of(InfoKind::Level, df::RecordLevel)},
-    {.label = 120, .value = Info_OnOff(df::RecordCircuitPump)},
-    {.label = 169,
+    {.label = 214, .value = Info_Of(InfoKind::Setpoint, df::RecordRoomSetReduced)},  // "Red. Raum-Solltemp."
+    {.label = 92, .value = Info_Of(InfoKind::Setpoint, df::RecordExternalRoomSet)},  // "Ext.Raum-Solltemp"
+    {.label = 183, .value = Info_Of(InfoKind::Slope, df::RecordSlope)},              // "Neigung"
+    {.label = 190, .value = Info_Of(InfoKind::Level, df::RecordLevel)},              // "Niveau"
+    {.label = 120, .value = Info_OnOff(df::RecordCircuitPump)},                      // "Heizkreispumpe"
+    {.label = 169,                                                                   // "Mischer"
      .value = Info_Of(InfoKind::Mixer, df::RecordMixerOpening, df::RecordMixerClosing),
      .visible = &IC_ShownCircuit2},
-    {.label = 282,
+    {.label = 282,  // "Vorlauftemperatur"
      .value = Info_Measured(df::RecordFlowTemperature, df::RecordFlowSensorFault),
      .visible = &expertCircuit2},
-    {.label = 219,
+    {.label = 219,  // "Rücklauftemp."
      .value = Info_Measured(df::RecordReturnTemperature, df::RecordReturnSensorFault),
      .visible = &expertCircuit2},
-    {.label = 282, .value = Info_Group(), .visible = &diagnosisCircuit2, .group = &kGroupFlow},
-    {.label = 219, .value = Info_Group(), .visible = &diagnosisCircuit2, .group = &kGroupReturn},
-    {.label = 95, .value = Info_Group(), .visible = &IC_HolidaySet, .group = &kGroupHoliday},
+    {.label = 282,  // "Vorlauftemperatur"
+     .value = Info_Group(),
+     .visible = &diagnosisCircuit2,
+     .group = &kGroupFlow},
+    {.label = 219,  // "Rücklauftemp."
+     .value = Info_Group(),
+     .visible = &diagnosisCircuit2,
+     .group = &kGroupReturn},
+    {.label = 95,  // "Ferienprogramm"
+     .value = Info_Group(),
+     .visible = &IC_HolidaySet,
+     .group = &kGroupHoliday},
 };
 
 constexpr uint8_t kExpert = kInfoExpert | kInfoSideKeysOpen;
@@ -59,7 +71,7 @@ constexpr uint8_t kExpert = kInfoExpert | kInfoSideKeysOpen;
 ListMenuMemory Memory[4];
 
 constexpr InfoListDef kLists[4] = {
-    {.title = 116,
+    {.title = 116,  // "Heizkreis 1"
      .rows = kRows,
      .count = Info_Count(kRows),
      .self = &BEI1_ExpertInfoHeizkreis1Menue,
@@ -69,7 +81,7 @@ constexpr InfoListDef kLists[4] = {
      .circuit = 1,
      .flags = kExpert,
      .memory = &Memory[0]},
-    {.title = 117,
+    {.title = 117,  // "Heizkreis 2"
      .rows = kRows,
      .count = Info_Count(kRows),
      .self = &BEI2_ExpertInfoHeizkreis2Menue,
@@ -79,7 +91,7 @@ constexpr InfoListDef kLists[4] = {
      .circuit = 2,
      .flags = kExpert,
      .memory = &Memory[1]},
-    {.title = 116,
+    {.title = 116,  // "Heizkreis 1"
      .rows = kRows,
      .count = Info_Count(kRows),
      .self = &BDA1_DiagnoseHeizkreis1Menue,
@@ -89,7 +101,7 @@ constexpr InfoListDef kLists[4] = {
      .circuit = 1,
      .flags = kInfoDiagnosis,
      .memory = &Memory[2]},
-    {.title = 117,
+    {.title = 117,  // "Heizkreis 2"
      .rows = kRows,
      .count = Info_Count(kRows),
      .self = &BDA2_DiagnoseHeizkreis2Menue,

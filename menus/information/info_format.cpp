@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr TextId kTextClock = 271;
+constexpr TextId kTextClock = 271;                                 // "Uhr"
 constexpr TextId kWeekdays[7] = {174, 66, 167, 71, 99, 222, 234};  // "Mo" .. "So"
 
 }  // namespace

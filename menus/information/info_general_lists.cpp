@@ -12,17 +12,19 @@
 namespace {
 
 constexpr InfoRow kOutdoorRows[] = {
-    {.label = 104,
+    {.label = 104,  // "Gedämpft"
      .value = Info_Of(InfoKind::MeasuredSigned, df::OutdoorTemperatureDamped, df::OutdoorSensorFault)},
-    {.label = 138,
+    {.label = 138,  // "Ist"
      .value = Info_Of(InfoKind::MeasuredSigned, df::OutdoorTemperature, df::OutdoorSensorFault)},
 };
 constexpr InfoRow kBoilerRows[] = {
-    {.label = 244, .value = Info_Of(InfoKind::Setpoint, df::BoilerSetTemperature)},
-    {.label = 138, .value = Info_Measured(df::BoilerTemperature, df::BoilerSensorFault)},
+    {.label = 244, .value = Info_Of(InfoKind::Setpoint, df::BoilerSetTemperature)},        // "Soll"
+    {.label = 138, .value = Info_Measured(df::BoilerTemperature, df::BoilerSensorFault)},  // "Ist"
 };
-constexpr InfoGroup kGroupOutdoor{29, kOutdoorRows, Info_Count(kOutdoorRows)};
-constexpr InfoGroup kGroupBoiler{150, kBoilerRows, Info_Count(kBoilerRows)};
+constexpr InfoGroup kGroupOutdoor{
+    .title = 29, .rows = kOutdoorRows, .count = Info_Count(kOutdoorRows)};  // "Außentemperatur"
+constexpr InfoGroup kGroupBoiler{
+    .title = 150, .rows = kBoilerRows, .count = Info_Count(kBoilerRows)};  // "Kesseltemperatur"
 
 TextId burnerLabel() { return IC_TwoStageBurner() ? 52 : 50; }
 bool expertOutdoor() { return IC_OutdoorSensor() && !IC_Diagnosis(); }
@@ -30,37 +32,54 @@ bool diagnosisOutdoor() { return IC_OutdoorSensor() && IC_Diagnosis(); }
 bool expert() { return !IC_Diagnosis(); }
 
 constexpr InfoRow kRows[] = {
-    {.label = 29,
+    {.label = 29,  // "Außentemperatur"
      .value = Info_Of(InfoKind::MeasuredSigned, df::OutdoorTemperature, df::OutdoorSensorFault),
      .visible = &expertOutdoor},
-    {.label = 29, .value = Info_Group(), .visible = &diagnosisOutdoor, .group = &kGroupOutdoor},
-    {.label = 150, .value = Info_Measured(df::BoilerTemperature, df::BoilerSensorFault), .visible = &expert},
-    {.label = 150, .value = Info_Group(), .visible = &IC_Diagnosis, .group = &kGroupBoiler},
-    {.label = 106, .value = Info_Measured(df::CommonFlowTemperature, df::CommonFlowSensorFault)},
-    {.label = 105,
+    {.label = 29,  // "Außentemperatur"
+     .value = Info_Group(),
+     .visible = &diagnosisOutdoor,
+     .group = &kGroupOutdoor},
+    {.label = 150,  // "Kesseltemperatur"
+     .value = Info_Measured(df::BoilerTemperature, df::BoilerSensorFault),
+     .visible = &expert},
+    {.label = 150,  // "Kesseltemperatur"
+     .value = Info_Group(),
+     .visible = &IC_Diagnosis,
+     .group = &kGroupBoiler},
+    {.label = 106,  // "Gem.Vorlauftemp."
+     .value = Info_Measured(df::CommonFlowTemperature, df::CommonFlowSensorFault)},
+    {.label = 105,  // "Gem.Anforder.Temp."
      .value = Info_Of(InfoKind::Setpoint, df::CommonDemandTemperature),
      .visible = &IC_Diagnosis},
     {.value = Info_OnOff(df::BurnerStage1), .labelFor = &burnerLabel},
-    {.label = 45, .value = Info_Of(InfoKind::Hours, df::BurnerHours)},
-    {.label = 53, .value = Info_OnOff(df::BurnerStage2), .visible = &IC_TwoStageBurner},
-    {.label = 45, .value = Info_Of(InfoKind::Hours, df::BurnerHoursStage2), .visible = &IC_TwoStageBurner},
-    {.label = 54, .value = Info_Of(InfoKind::Count, df::BurnerStarts)},
-    {.label = 55, .value = Info_Of(InfoKind::Count, df::FuelConsumption), .visible = &IC_FuelMetering},
-    {.label = 163, .value = Info_Of(InfoKind::Percent, df::MaximumHeatingPower), .visible = &IC_Diagnosis},
-    {.label = 136, .value = Info_OnOff(df::InternalPump)},
-    {.label = 137, .value = Info_OnOff(df::InternalOutput)},
-    {.label = 223, .value = Info_OnOff(df::CollectiveFault)},
-    {.label = 266, .value = Info_Of(InfoKind::Count, df::ParticipantNumber)},
-    {.label = 63, .value = Info_Of(InfoKind::CodePlug, df::CodePlug), .visible = &IC_Diagnosis},
-    {.label = 86, .value = Info_Group(), .group = &kGroupExtension},
-    {.label = 272, .value = Info_Of(InfoKind::Time)},
-    {.label = 65, .value = Info_Of(InfoKind::DateLong)},
-    {.label = 103, .value = Info_OnOff(df::RadioClockSignal)},
+    {.label = 45, .value = Info_Of(InfoKind::Hours, df::BurnerHours)},                    // "Betriebsstd."
+    {.label = 53, .value = Info_OnOff(df::BurnerStage2), .visible = &IC_TwoStageBurner},  // "Brenner 2.Stufe"
+    {.label = 45,                                                                         // "Betriebsstd."
+     .value = Info_Of(InfoKind::Hours, df::BurnerHoursStage2),
+     .visible = &IC_TwoStageBurner},
+    {.label = 54, .value = Info_Of(InfoKind::Count, df::BurnerStarts)},  // "Brennerstarts"
+    {.label = 55,                                                        // "Brennst.Verbr."
+     .value = Info_Of(InfoKind::Count, df::FuelConsumption),
+     .visible = &IC_FuelMetering},
+    {.label = 163,  // "Maximale Heizleistung"
+     .value = Info_Of(InfoKind::Percent, df::MaximumHeatingPower),
+     .visible = &IC_Diagnosis},
+    {.label = 136, .value = Info_OnOff(df::InternalPump)},                     // "Interne Pumpe"
+    {.label = 137, .value = Info_OnOff(df::InternalOutput)},                   // "Interner Ausgang"
+    {.label = 223, .value = Info_OnOff(df::CollectiveFault)},                  // "Sammelstörung"
+    {.label = 266, .value = Info_Of(InfoKind::Count, df::ParticipantNumber)},  // "Teilnehmer-Nr."
+    {.label = 63,                                                              // "Codierstecker"
+     .value = Info_Of(InfoKind::CodePlug, df::CodePlug),
+     .visible = &IC_Diagnosis},
+    {.label = 86, .value = Info_Group(), .group = &kGroupExtension},  // "Ext.Anschlusserweit."
+    {.label = 272, .value = Info_Of(InfoKind::Time)},                 // "Uhrzeit"
+    {.label = 65, .value = Info_Of(InfoKind::DateLong)},              // "Datum"
+    {.label = 103, .value = Info_OnOff(df::RadioClockSignal)},        // "Funkuhrensignal"
 };
 
 ListMenuMemory Memory[2];
 constexpr InfoListDef kLists[2] = {
-    {.title = 15,
+    {.title = 15,  // "Allgemein"
      .rows = kRows,
      .count = Info_Count(kRows),
      .self = &BEIA_ExpertInfoAllgemeinMenue,
@@ -70,7 +89,7 @@ constexpr InfoListDef kLists[2] = {
      .circuit = 0,
      .flags = kInfoExpert | kInfoSideKeysOpen,
      .memory = &Memory[0]},
-    {.title = 15,
+    {.title = 15,  // "Allgemein"
      .rows = kRows,
      .count = Info_Count(kRows),
      .self = &BDAA_DiagnoseAllgemeinMenue,

@@ -12,58 +12,74 @@
 namespace {
 
 constexpr InfoRow kHotWaterTemperatureRows[] = {
-    {.label = 285},
-    {.label = 244, .value = Info_Of(InfoKind::Setpoint, df::HotWaterSetTemperature)},
-    {.label = 138, .value = Info_Measured(df::HotWaterTemperature, df::HotWaterSensorFault)},
+    {.label = 285},                                                                            // "Warmwasser"
+    {.label = 244, .value = Info_Of(InfoKind::Setpoint, df::HotWaterSetTemperature)},          // "Soll"
+    {.label = 138, .value = Info_Measured(df::HotWaterTemperature, df::HotWaterSensorFault)},  // "Ist"
 };
-constexpr InfoGroup kGroupHotWaterTemperature{289, kHotWaterTemperatureRows,
-                                              Info_Count(kHotWaterTemperatureRows)};
+constexpr InfoGroup kGroupHotWaterTemperature{.title = 289,  // "Warmwassertemperatur"
+                                              .rows = kHotWaterTemperatureRows,
+                                              .count = Info_Count(kHotWaterTemperatureRows)};
 
 bool diagnosisStatistics() { return IC_SolarStatistics() && IC_Diagnosis(); }
 
 constexpr InfoRow kHotWaterRows[] = {
-    {.label = 302,
+    {.label = 302,  // "Zeitprogr.Warmwasser"
      .value = Info_Group(),
      .visible = &IC_HotWaterProgramAutomatic,
      .group = &kGroupHotWaterAutomatic},
-    {.label = 306, .value = Info_Group(), .visible = &IC_HotWaterProgramOwn, .group = &kGroupHotWaterOwn},
-    {.label = 303,
+    {.label = 306,  // "Zeitprogr.Warmwasser"
+     .value = Info_Group(),
+     .visible = &IC_HotWaterProgramOwn,
+     .group = &kGroupHotWaterOwn},
+    {.label = 303,  // "Zeitprogr.Zirkulation"
      .value = Info_Group(),
      .visible = &IC_CirculationProgramAutomatic,
      .group = &kGroupCirculationAutomatic},
-    {.label = 307,
+    {.label = 307,  // "Zeitprogr.Zirkulation"
      .value = Info_Group(),
      .visible = &IC_CirculationProgramOwn,
      .group = &kGroupCirculationOwn},
-    {.label = 289, .value = Info_Group(), .visible = &IC_Diagnosis, .group = &kGroupHotWaterTemperature},
-    {.label = 286, .value = Info_Measured(df::HotWaterTemperature, df::HotWaterSensorFault)},
-    {.label = 250, .value = Info_OnOff(df::StorageChargePump), .visible = &IC_Storage},
-    {.label = 309, .value = Info_OnOff(df::CirculationPump), .visible = &IC_Circulation},
-    {.label = 261, .value = Info_OnOff(df::FlowSwitch)},
+    {.label = 289,  // "Warmwassertemperatur"
+     .value = Info_Group(),
+     .visible = &IC_Diagnosis,
+     .group = &kGroupHotWaterTemperature},
+    {.label = 286,  // "Warmwasser-Istt."
+     .value = Info_Measured(df::HotWaterTemperature, df::HotWaterSensorFault)},
+    {.label = 250,  // "Speicherladepumpe"
+     .value = Info_OnOff(df::StorageChargePump),
+     .visible = &IC_Storage},
+    {.label = 309,  // "Zirkulationspumpe"
+     .value = Info_OnOff(df::CirculationPump),
+     .visible = &IC_Circulation},
+    {.label = 261, .value = Info_OnOff(df::FlowSwitch)},  // "Strömungsschalter"
 };
 
 constexpr InfoRow kSolarRows[] = {
-    {.label = 152,
+    {.label = 152,  // "Kollektortemp."
      .value = Info_Of(InfoKind::MeasuredSigned, df::CollectorTemperature, df::CollectorSensorFault)},
-    {.label = 287,
+    {.label = 287,  // "Warmwasser-Solar"
      .value = Info_Of(InfoKind::MeasuredSigned, df::SolarStorageTemperature, df::SolarStorageSensorFault)},
-    {.label = 238, .value = Info_Of(InfoKind::Hours, df::SolarPumpHours), .visible = &IC_SolarStatistics},
-    {.label = 237,
+    {.label = 238,  // "Solarpumpe"
+     .value = Info_Of(InfoKind::Hours, df::SolarPumpHours),
+     .visible = &IC_SolarStatistics},
+    {.label = 237,  // "Solarenergie"
      .value = Info_Of(InfoKind::EnergyTotal, df::SolarEnergyTotal),
      .visible = &IC_SolarStatistics},
-    {.label = 238, .value = Info_OnOff(df::SolarPump), .visible = &IC_SolarPumpSwitched},
-    {.label = 73,
+    {.label = 238, .value = Info_OnOff(df::SolarPump), .visible = &IC_SolarPumpSwitched},  // "Solarpumpe"
+    {.label = 73,  // "Drehzahl Solarpumpe"
      .value = Info_Of(InfoKind::Percent, df::SolarPumpSpeed),
      .visible = &IC_SolarPumpSpeedControlled},
-    {.label = 181, .value = Info_OnOff(df::ReheatingSuppressed)},
-    {.label = 241, .value = Info_Of(InfoKind::Count, df::SolarPumpStarts), .visible = &diagnosisStatistics},
-    {.label = 243,
+    {.label = 181, .value = Info_OnOff(df::ReheatingSuppressed)},  // "Nachheizunterdr."
+    {.label = 241,                                                 // "Solarpumpe-Starts"
+     .value = Info_Of(InfoKind::Count, df::SolarPumpStarts),
+     .visible = &diagnosisStatistics},
+    {.label = 243,  // "Solar-Stagnation"
      .value = Info_Of(InfoKind::Hours, df::SolarStagnationHours),
      .visible = &diagnosisStatistics},
-    {.label = 182,
+    {.label = 182,  // "Nachtzirkulation"
      .value = Info_Of(InfoKind::Count, df::NightCirculationCount),
      .visible = &diagnosisStatistics},
-    {.label = 69,
+    {.label = 69,  // "Diff.T.Überwach."
      .value = Info_Of(InfoKind::Count, df::DiffTemperatureCount),
      .visible = &diagnosisStatistics},
 };
@@ -73,7 +89,7 @@ constexpr uint8_t kDiagnosis = kInfoDiagnosis;
 
 ListMenuMemory Memory[4];
 constexpr InfoListDef kLists[4] = {
-    {.title = 285,
+    {.title = 285,  // "Warmwasser"
      .rows = kHotWaterRows,
      .count = Info_Count(kHotWaterRows),
      .self = &BEIW_ExpertInfoWarmwasserMenue,
@@ -83,7 +99,7 @@ constexpr InfoListDef kLists[4] = {
      .circuit = 0,
      .flags = kExpert,
      .memory = &Memory[0]},
-    {.title = 285,
+    {.title = 285,  // "Warmwasser"
      .rows = kHotWaterRows,
      .count = Info_Count(kHotWaterRows),
      .self = &BDAW_DiagnoseWarmwasserMenue,
@@ -93,7 +109,7 @@ constexpr InfoListDef kLists[4] = {
      .circuit = 0,
      .flags = kDiagnosis,
      .memory = &Memory[1]},
-    {.title = 235,
+    {.title = 235,  // "Solar"
      .rows = kSolarRows,
      .count = Info_Count(kSolarRows),
      .self = &BEIS_ExpertInfoSolarMenue,
@@ -103,7 +119,7 @@ constexpr InfoListDef kLists[4] = {
      .circuit = 0,
      .flags = kExpert,
      .memory = &Memory[2]},
-    {.title = 235,
+    {.title = 235,  // "Solar"
      .rows = kSolarRows,
      .count = Info_Count(kSolarRows),
      .self = &BDAS_DiagnoseSolarMenue,

@@ -8,27 +8,30 @@
 #include "menus/framework/menu_states.h"
 #include "menus/heating/heating_states.h"
 #include "menus/hot_water/hot_water_states.h"
-#include "menus/settings/settings_states.h"
 #include "menus/information/information_states.h"
 #include "menus/messages/messages_states.h"
 #include "menus/service/service_states.h"
+#include "menus/settings/settings_states.h"
 
 namespace {
 
-constexpr TextId kTextMenu = 166;
+constexpr TextId kTextMenu = 166;  // "Menü"
 
 void selectDefaultCircuit() { DAT_ChangeCircuit(MF_DefaultCircuit()); }
 bool serviceMode() { return MEN_Flags().serviceMode != 0; }
 
 // Later menu modules provide the screens behind these lines.
 constexpr ListMenuLine kLines[] = {
-    {259, &BSD_Stoerungsdialog, 92, &MF_AnyFaultIndication, kInitFresh, nullptr},
-    {291, &BWD_WartungsDialog, 93, &MF_MaintenanceDue, kInitFresh, nullptr},
-    {126, &BHKM_HKMenue, 94, nullptr, kInitFresh, &selectDefaultCircuit},
-    {285, &BWWM_WWMenue, 95, &MF_HotWater, kInitFresh, nullptr},
-    {135, &BEIM_ExpertInfoMenue, 96, nullptr, kInitFresh, nullptr},
-    {79, &BEM_EinstellungenMenue, 97, nullptr, kInitFresh, nullptr},
-    {227, &BSVM_Servicemenue, 98, &serviceMode, kInitFresh, nullptr},
+    {.text = 259,  // "Störung"
+     .target = &BSD_Stoerungsdialog,
+     .help = 92,
+     .visible = &MF_AnyFaultIndication},
+    {.text = 291, .target = &BWD_WartungsDialog, .help = 93, .visible = &MF_MaintenanceDue},  // "Wartung"
+    {.text = 126, .target = &BHKM_HKMenue, .help = 94, .beforeOk = &selectDefaultCircuit},    // "Heizung"
+    {.text = 285, .target = &BWWM_WWMenue, .help = 95, .visible = &MF_HotWater},              // "Warmwasser"
+    {.text = 135, .target = &BEIM_ExpertInfoMenue, .help = 96},                               // "Information"
+    {.text = 79, .target = &BEM_EinstellungenMenue, .help = 97},                       // "Einstellungen"
+    {.text = 227, .target = &BSVM_Servicemenue, .help = 98, .visible = &serviceMode},  // "Service"
 };
 
 constexpr MenuPicture kIcons[] = {MenuPicture::IconFault,       MenuPicture::IconMaintenance,
@@ -44,7 +47,14 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 void drawTitle() { Menu_DrawTitle(kTextMenu); }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 7, {0, 239, 29, 24, 2, 4}, &drawTitle, &drawLine, &Memory, true, true, 0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 7,
+                            .layout = {0, 239, 29, 24, 2, 4},
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory,
+                            .strictRestore = true,
+                            .visibilityOnInit = true};
 
 }  // namespace
 

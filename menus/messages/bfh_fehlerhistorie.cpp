@@ -18,7 +18,7 @@ namespace {
 constexpr uint8_t kDeleteCommand = 239;
 constexpr uint8_t kHistoryPageHelp = 130;
 constexpr uint32_t kDeleteHelp = 140;
-constexpr TextId kTextListDeleted = 157;
+constexpr TextId kTextListDeleted = 157;  // "Liste gelöscht"
 
 uint8_t DeleteAnswer;
 ListMenuMemory ChoiceMemory;
@@ -29,18 +29,8 @@ void drawTitle() { Menu_DrawTitle(kTextFaultHistory); }
 // --- Choice -------------------------------------------------------------
 
 constexpr ListMenuLine kChoices[] = {
-    {.text = 22,
-     .target = &BFH_FehlerhistorieDialog,
-     .help = 16,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 161,
-     .target = &BFH_LoeschenAbfrage,
-     .help = 16,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+    {.text = 22, .target = &BFH_FehlerhistorieDialog, .help = 16},  // "Anzeigen?"
+    {.text = 161, .target = &BFH_LoeschenAbfrage, .help = 16},      // "Löschen?"
 };
 constexpr ListMenuDef kChoiceMenu{.lines = kChoices,
                                   .count = 2,
@@ -93,7 +83,7 @@ uint8_t historyHint() { return BMM_ListEnabledCount() > 1 ? kHintSelectUpDown : 
 void sendDelete() { DIS_SendCommand(kDeleteCommand, nullptr, 0); }
 
 constexpr MessageQuery kDeleteQuery{.title = kTextFaultHistory,
-                                    .question = 161,
+                                    .question = 161,  // "Löschen?"
                                     .yes = &DeleteAnswer,
                                     .send = &sendDelete,
                                     .feedback = &BFH_LoeschenFeedback,

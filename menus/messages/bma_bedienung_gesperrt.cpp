@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TextId kTextOperationLocked = 33;
+constexpr TextId kTextOperationLocked = 33;  // "Bedienung gesperrt"
 
 StateHandler ReturnState;
 

@@ -40,29 +40,37 @@ struct MessageScreen {
   uint32_t help;  // help topic; kNoHelp swallows the request
 };
 
-constexpr MessageScreen kLockout{.text = 98,
+constexpr MessageScreen kLockout{.text = 98,  // "Feuerungsautomat\nverriegelt"
                                  .large = true,
                                  .hint = kHintUnlockReset,
                                  .ok = OkAction::FaultDialog,
                                  .menuKey = true,
                                  .help = 27};
-constexpr MessageScreen kCalibration{
-    .text = 143, .large = true, .hint = kHintPleaseWait, .ok = OkAction::None, .menuKey = false, .help = 28};
-constexpr MessageScreen kParametrisation{
-    .text = 196, .large = false, .hint = kHintPleaseWait, .ok = OkAction::None, .menuKey = false, .help = 29};
-constexpr MessageScreen kFilling{.text = 36,
+constexpr MessageScreen kCalibration{.text = 143,  // "Kalibration aktiv"
+                                     .large = true,
+                                     .hint = kHintPleaseWait,
+                                     .ok = OkAction::None,
+                                     .menuKey = false,
+                                     .help = 28};
+constexpr MessageScreen kParametrisation{.text = 196,  // "Parametr.Feuerungsaut.aktiv"
+                                         .large = false,
+                                         .hint = kHintPleaseWait,
+                                         .ok = OkAction::None,
+                                         .menuKey = false,
+                                         .help = 29};
+constexpr MessageScreen kFilling{.text = 36,  // "Befüllung"
                                  .large = true,
                                  .hint = kHintFinishOk,
                                  .ok = OkAction::EndFilling,
                                  .menuKey = true,
                                  .help = 16};
-constexpr MessageScreen kVenting{.text = 81,
+constexpr MessageScreen kVenting{.text = 81,  // "Entlüftung"
                                  .large = true,
                                  .hint = kHintFinishOk,
                                  .ok = OkAction::EndVenting,
                                  .menuKey = true,
                                  .help = 16};
-constexpr MessageScreen kClock{.text = 274,
+constexpr MessageScreen kClock{.text = 274,  // "Uhrzeit und Datum\neinstellen"
                                .large = true,
                                .hint = kHintContinueOk,
                                .ok = OkAction::ClockDialog,

@@ -67,7 +67,7 @@ void sendAcknowledge() {
 void backToList(Hsm* me) { HSM_Tran(me, &BKE_Kontrasteinstellung, &BSD_Stoerungsdialog, kInitReturn); }
 
 constexpr MessageQuery kQuery{.title = kTextFault,
-                              .question = 206,
+                              .question = 206,  // "Quittieren?"
                               .yes = &AcknowledgeAnswer,
                               .send = &sendAcknowledge,
                               .feedback = &BSD_QuittierungsFeedback,

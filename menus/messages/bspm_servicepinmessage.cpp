@@ -12,8 +12,8 @@
 namespace {
 
 constexpr uint8_t kServicePinCommand = 245;
-constexpr TextId kTextServiceMessage = 230;
-constexpr TextId kTextNetworkModule = 159;
+constexpr TextId kTextServiceMessage = 230;  // "Service-Message"
+constexpr TextId kTextNetworkModule = 159;   // "LON-Modul"
 
 bool networkModuleReady() {
   return DAT_Flag(df::NetworkModulePresent) != 0 && DAT_Get(df::NetworkModuleState) == 0;

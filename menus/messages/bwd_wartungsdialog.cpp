@@ -18,8 +18,8 @@ namespace {
 constexpr uint8_t kMaintenanceCommand = 242;
 constexpr uint8_t kAcknowledge = 0x55;
 constexpr uint8_t kReset = 0xAA;
-constexpr TextId kTextHoursUnit = 113;
-constexpr TextId kTextMonthsUnit = 176;
+constexpr TextId kTextHoursUnit = 113;   // "h"
+constexpr TextId kTextMonthsUnit = 176;  // "Mon."
 
 StateHandler ReturnState;
 uint8_t Answer;  // shared by acknowledgement and reset
@@ -42,18 +42,8 @@ void drawRow(const GUI_Rect* r, uint8_t row) {
 void drawTitle() { Menu_DrawTitle(kTextMaintenance); }
 
 constexpr ListMenuLine kRows[] = {
-    {.text = 50,
-     .target = nullptr,
-     .help = 115,
-     .visible = &byBurnerHours,
-     .okParameter = 0,
-     .beforeOk = nullptr},
-    {.text = 301,
-     .target = nullptr,
-     .help = 116,
-     .visible = &byInterval,
-     .okParameter = 0,
-     .beforeOk = nullptr},
+    {.text = 50, .help = 115, .visible = &byBurnerHours, .okParameter = 0},  // "Brenner"
+    {.text = 301, .help = 116, .visible = &byInterval, .okParameter = 0},    // "Zeitintervall"
 };
 constexpr ListMenuDef kMenu{.lines = kRows,
                             .count = 2,
@@ -83,7 +73,7 @@ void sendReset() {
 }
 
 constexpr MessageQuery kAcknowledgeQuery{.title = kTextMaintenance,
-                                         .question = 206,
+                                         .question = 206,  // "Quittieren?"
                                          .yes = &Answer,
                                          .send = &sendAcknowledge,
                                          .feedback = &BWD_QuittierungsFeedback,
@@ -93,7 +83,7 @@ constexpr MessageQuery kAcknowledgeQuery{.title = kTextMaintenance,
                                          .afterFeedback = nullptr};
 
 constexpr MessageQuery kResetQuery{.title = kTextMaintenance,
-                                   .question = 312,
+                                   .question = 312,  // "Zurücksetzen?"
                                    .yes = &Answer,
                                    .send = &sendReset,
                                    .feedback = &BWD_ResetFeedback,

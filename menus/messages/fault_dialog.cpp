@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TextId kTextNoFault = 146;
+constexpr TextId kTextNoFault = 146;  // "Keine Störung"
 
 WaitScreen noFault(const FaultDialog& d) {
   return {.title = d.wait.title,

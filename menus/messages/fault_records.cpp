@@ -5,17 +5,62 @@
 
 namespace {
 
-constexpr TextId kTextFault = 259;
+constexpr TextId kTextFault = 259;  // "Störung"
 constexpr uint8_t kSources = 49;
 
 // Source index to its name; the indices without a name of their own say
 // "Störung".
 constexpr TextId kSourceNames[kSources] = {
-    259, 291, 50,  267, 232, 26,  279, 149, 252, 259, 259, 6,   208, 259, 259, 259, 259,
-    259, 259, 259, 260, 266, 27,  151, 236, 97,  96,  107, 259, 259, 259, 259, 242, 170,
-    31,  153, 63,  259, 259, 259, 259, 259, 259, 259, 259, 259, 259, 259, 259,
+    259,  // "Störung"
+    291,  // "Wartung"
+    50,   // "Brenner"
+    267,  // "Temperaturbegrenzer"
+    232,  // "Sicherheitskette"
+    26,   // "Außensensor"
+    279,  // "Vorlaufsensor"
+    149,  // "Kesselsensor"
+    252,  // "Speichersensor"
+    259,  // "Störung"
+    259,  // "Störung"
+    6,    // "Abgassensor"
+    208,  // "Raumsensor"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    260,  // "Störung Teilnehm."
+    266,  // "Teilnehmer-Nr."
+    27,   // "Auslaufsensor"
+    151,  // "Kollektorsensor"
+    236,  // "Solar WW Sensor"
+    97,   // "Feuerungsautomat"
+    96,   // "Fernbedienung"
+    107,  // "Gem.Vorlaufsensor"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    242,  // "Solarregelung"
+    170,  // "Mischermodul"
+    31,   // "Bedienteil"
+    153,  // "Kommunikation"
+    63,   // "Codierstecker"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
+    259,  // "Störung"
 };
-
 constexpr uint8_t kCurrentListJob = 22;
 constexpr uint8_t kHistoryJob = 23;
 

@@ -18,12 +18,11 @@ bool FaultRow_Used() {
 template <FaultList L, std::size_t... Slot>
 constexpr std::array<ListMenuLine, sizeof...(Slot)> FaultRow_Lines(uint8_t page, StateHandler target,
                                                                    std::index_sequence<Slot...>) {
-  return {{ListMenuLine{.text = 0,
+  return {{ListMenuLine{.text = 0,  // "---"
                         .target = target,
                         .help = static_cast<uint8_t>(page + Slot),
                         .visible = &FaultRow_Used<L, static_cast<uint8_t>(Slot)>,
-                        .okParameter = static_cast<uint32_t>(page + Slot),
-                        .beforeOk = nullptr}...}};
+                        .okParameter = static_cast<uint32_t>(page + Slot)}...}};
 }
 
 // Source name left (after the slot number 01..10 when `numbered`), the

@@ -9,9 +9,9 @@
 #include "kernel/hsm.h"
 #include "menus/framework/menu_list.h"
 
-constexpr TextId kTextFault = 259;
-constexpr TextId kTextMaintenance = 291;
-constexpr TextId kTextFaultHistory = 94;
+constexpr TextId kTextFault = 259;        // "Störung"
+constexpr TextId kTextMaintenance = 291;  // "Wartung"
+constexpr TextId kTextFaultHistory = 94;  // "Fehlerhistorie"
 
 // The full-width lists of the dialogs: four rows of 24 pixels from y 29.
 inline constexpr ListLayout kMessageListLayout{

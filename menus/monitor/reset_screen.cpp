@@ -8,8 +8,8 @@
 #include "menus/framework/menu_text_fit.h"
 
 namespace {
-constexpr TextId kTextReset = 218;
-constexpr TextId kTextCode = 58;
+constexpr TextId kTextReset = 218;      // "Reset"
+constexpr TextId kTextCode = 58;        // "Code"
 constexpr uint16_t kAlignCentred = 14;  // centred horizontally and vertically
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TextId kTextCircuitChoice = 123;
+constexpr TextId kTextCircuitChoice = 123;  // "Heizkreiswahl"
 
 StateHandler ReturnState;
 

@@ -23,9 +23,26 @@ constexpr HelpTopic kTopics[kHelpTopicCount] = {
 };
 
 // Body of a fault's help page by its category.
-constexpr TextId kFaultHelp[kFaultCategories] = {391, 371, 372, 373, 374, 375, 376, 377, 378,
-                                                 379, 380, 381, 382, 383, 384, 385, 386, 387};
-
+constexpr TextId kFaultHelp[kFaultCategories] = {
+    391,  // "Siehe technische Unterlagen..."
+    371,  // "Bei zu kalten oder zu warmen..."
+    372,  // "Der Brenner ist gesperrt...."
+    373,  // "Heizungsanlage bleibt in..."
+    374,  // "Heizungsanlage bleibt in..."
+    375,  // "Solarregelung. Keine..."
+    376,  // "Niedriger Wasserdruck...."
+    377,  // "Max. Wasserdruck..."
+    378,  // "Pumpe im Heizkessel ist\nblockiert."
+    379,  // "Störung Fernbedienung..."
+    380,  // "Fernüberwachung und..."
+    381,  // "Externe Erweiterung H1 / H2..."
+    382,  // "Kommunikationsunterbre-..."
+    383,  // "Ausfall eines Teilnehmers"
+    384,  // "Brenner. Keine Heizung und..."
+    385,  // "Störung an der Regelung...."
+    386,  // "Abfrage der Störungsursache..."
+    387,  // "Solarregelung...."
+};
 }  // namespace
 
 HelpTopic HLP_Topic(uint32_t parameter) {

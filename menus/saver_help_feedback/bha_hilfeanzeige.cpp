@@ -17,9 +17,9 @@ namespace {
 constexpr uint32_t kFirstCurrentFault = 119;
 constexpr uint32_t kFirstHistoryFault = 130;
 constexpr uint8_t kFaultSlots = 10;
-constexpr TextId kTextCode = 58;
-constexpr TextId kTextNoTime = 2;
-constexpr TextId kTextClock = 271;
+constexpr TextId kTextCode = 58;    // "Code"
+constexpr TextId kTextNoTime = 2;   // "--:--"
+constexpr TextId kTextClock = 271;  // "Uhr"
 
 constexpr int kLineX0 = kHelpLineRect.x0;
 constexpr int kLineX1 = kHelpLineRect.x1;

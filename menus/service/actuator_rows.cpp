@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr TextId kOn = 76;
+constexpr TextId kOn = 76;  // "Ein"
 
 constexpr ActuatorRow kRows[kActuatorRowCount] = {
     {.label = 112, .state = kOn, .code = 2},     // "Grundlast"
@@ -10,12 +10,12 @@ constexpr ActuatorRow kRows[kActuatorRowCount] = {
     {.label = 276, .state = kOn, .code = 3},     // "Volllast"
     {.label = 51, .state = kOn, .code = 0xC3},   // "Brenner 1.+2.Stufe"
     {.label = 136, .state = kOn, .code = 4},     // "Interne Pumpe"
-    {.label = 275, .state = 126, .code = 5},     // "Ventil" "Heizung"
-    {.label = 275, .state = 172, .code = 6},     // "Ventil" "Mitte"
-    {.label = 275, .state = 253, .code = 7},     // "Ventil" "Speicher"
+    {.label = 275, .state = 126, .code = 5},     // "Ventil", "Heizung"
+    {.label = 275, .state = 172, .code = 6},     // "Ventil", "Mitte"
+    {.label = 275, .state = 253, .code = 7},     // "Ventil", "Speicher"
     {.label = 125, .state = kOn, .code = 0x28},  // "Heizpumpe M2"
-    {.label = 169, .state = 23, .code = 0x29},   // "Mischer" "Auf"
-    {.label = 169, .state = 310, .code = 0x2A},  // "Mischer" "Zu"
+    {.label = 169, .state = 23, .code = 0x29},   // "Mischer", "Auf"
+    {.label = 169, .state = 310, .code = 0x2A},  // "Mischer", "Zu"
     {.label = 25, .state = kOn, .code = 11},     // "Ausgang Intern"
     {.label = 124, .state = kOn, .code = 12},    // "Heizpumpe A1"
     {.label = 250, .state = kOn, .code = 13},    // "Speicherladepumpe"

@@ -24,8 +24,8 @@ constexpr uint8_t kActuatorCommand = 222;
 constexpr Signal kSigActuatorList = 175;  // the answer to the request has arrived
 constexpr uint8_t kRequestKeepAlive = 0;  // start, keep alive and end the test
 constexpr uint8_t kRequestNoActuator = 1;
-constexpr TextId kTitle = 13;
-constexpr TextId kTextOn = 76;  // "Aktorentest"
+constexpr TextId kTitle = 13;   // "Aktorentest"
+constexpr TextId kTextOn = 76;  // "Ein"
 
 uint8_t TestedRow;
 
@@ -91,9 +91,7 @@ template <std::size_t... Rows>
 constexpr std::array<ListMenuLine, sizeof...(Rows)> makeLines(std::index_sequence<Rows...>) {
   return {ListMenuLine{.text = TEXT_NONE,
                        .target = &BAT_TestAktor,
-                       .help = 0,
                        .visible = &rowListed<static_cast<uint8_t>(Rows)>,
-                       .okParameter = kInitFresh,
                        .beforeOk = &rememberRow}...};
 }
 

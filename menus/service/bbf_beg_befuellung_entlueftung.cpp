@@ -26,10 +26,10 @@ namespace {
 constexpr uint8_t kFunctionOn = 0xFF;
 constexpr uint8_t kFunctionOff = 0;
 constexpr uint8_t kStateBlockJob = 15;
-constexpr Signal kSigStateBlock = 181;   // job 15 answered
-constexpr uint32_t kRecheckTicks = 200;  // 20 s
-constexpr TextId kTextServiceFunctions = 229;
-constexpr TextId kTextActive = 11;
+constexpr Signal kSigStateBlock = 181;         // job 15 answered
+constexpr uint32_t kRecheckTicks = 200;        // 20 s
+constexpr TextId kTextServiceFunctions = 229;  // "Servicefunktionen"
+constexpr TextId kTextActive = 11;             // "Aktiv"
 constexpr GUI_Rect kActiveRect{0, 28, 239, 131};
 
 struct WaterFunction {
@@ -56,14 +56,14 @@ constexpr WaitScreen waitFor(TextId title) {
 }
 
 constexpr WaterFunction kFilling{.wait = waitFor(36),
-                                 .question = 38,
+                                 .question = 38,  // "Befüllung aktivieren?"
                                  .function = 13,
                                  .flag = df::FillingActive,
                                  .container = &BBF_Befuellung,
                                  .query = &BBF_BefuellungAbfrage,
                                  .active = &BBF_BefuellungAktiv};
 constexpr WaterFunction kVenting{.wait = waitFor(81),
-                                 .question = 82,
+                                 .question = 82,  // "Entlüftung aktivieren?"
                                  .function = 14,
                                  .flag = df::VentingActive,
                                  .container = &BEG_Entlueftung,

@@ -36,10 +36,10 @@ struct StepScreen {
 };
 
 constexpr StepScreen kSteps[] = {
-    {.text = 256, .dialog = &BES_EinstellungSprache},
-    {.text = 274, .dialog = &BUD_UhrzeitDialog},
-    {.text = 133, .dialog = nullptr},
-    {.text = 274, .dialog = &BUD_UhrzeitDialog},
+    {.text = 256, .dialog = &BES_EinstellungSprache},  // "Sprache einstellen"
+    {.text = 274, .dialog = &BUD_UhrzeitDialog},       // "Uhrzeit und Datum\neinstellen"
+    {.text = 133, .dialog = nullptr},                  // "Inbetriebnahme\nbeendet"
+    {.text = 274, .dialog = &BUD_UhrzeitDialog},       // "Uhrzeit und Datum\neinstellen"
 };
 
 Step CurrentStep = kLanguage;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr TextId kTitle = 229;
+constexpr TextId kTitle = 229;  // "Servicefunktionen"
 
 bool networkReady() {
   return DAT_Flag(df::NetworkModulePresent) != 0 && DAT_Get(df::NetworkModuleState) == 0;
@@ -25,13 +25,15 @@ bool maintenanceCounted() {
 bool heatOutputSelectable() { return DAT_Get(df::HeatOutputSelectable) != 0; }
 
 const ListMenuLine kLines[] = {
-    {.text = 265, .target = &BTC_AufbauTeilnehmerListe, .visible = &participantCheck},
-    {.text = 231, .target = &BSPM_ServicePinMessage, .visible = &networkReady},
-    {.text = 293, .target = &BWD_WartungsReset, .visible = &maintenanceCounted},
-    {.text = 36, .target = &BBF_Befuellung},
-    {.text = 81, .target = &BEG_Entlueftung},
-    {.text = 163, .target = &BMH_Startabfrage, .visible = &heatOutputSelectable},
-    {.text = 162, .target = &BMG_Startabfrage, .visible = &heatOutputSelectable},
+    {.text = 265, .target = &BTC_AufbauTeilnehmerListe, .visible = &participantCheck},  // "Teilnehmer-Check"
+    {.text = 231, .target = &BSPM_ServicePinMessage, .visible = &networkReady},         // "Service-Pin"
+    {.text = 293, .target = &BWD_WartungsReset, .visible = &maintenanceCounted},        // "Wartung Reset"
+    {.text = 36, .target = &BBF_Befuellung},                                            // "Befüllung"
+    {.text = 81, .target = &BEG_Entlueftung},                                           // "Entlüftung"
+    {.text = 163, .target = &BMH_Startabfrage, .visible = &heatOutputSelectable},  // "Maximale Heizleistung"
+    {.text = 162,  // "Maximale Gebläsedrehzahl"
+     .target = &BMG_Startabfrage,
+     .visible = &heatOutputSelectable},
 };
 
 void drawTitle() { Menu_DrawTitle(kTitle); }

@@ -16,9 +16,12 @@
 namespace {
 
 constexpr uint8_t kBlowerSpeedCommand = 250;
-constexpr TextId kTextTitle = 162;
-constexpr TextId kTextChange = 19;
-constexpr TextId kTextStage[] = {74, 75};
+constexpr TextId kTextTitle = 162;  // "Maximale Gebläsedrehzahl"
+constexpr TextId kTextChange = 19;  // "Ändern?"
+constexpr TextId kTextStage[] = {
+    74,  // "Drehzahl Stufe 1"
+    75,  // "Drehzahl Stufe 2"
+};
 constexpr GUI_Rect kBarFrame{19, 49, 218, 64};
 constexpr int kStage1Bottom = 56;
 constexpr int kEndMarkTop = 44;

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr uint8_t kHeatOutputCommand = 248;
-constexpr TextId kTextTitle = 163;
-constexpr TextId kTextChange = 19;
+constexpr TextId kTextTitle = 163;  // "Maximale Heizleistung"
+constexpr TextId kTextChange = 19;  // "Ändern?"
 constexpr GUI_Rect kBarFrame{19, 79, 218, 94};
 constexpr int kEndMarkTop = 74;
 constexpr GUI_Rect kMinimumLabel{24, 52, 104, 71};

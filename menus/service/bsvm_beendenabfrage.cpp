@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr TextId kTitle = 227;
-constexpr TextId kQuestion = 228;
+constexpr TextId kTitle = 227;     // "Service"
+constexpr TextId kQuestion = 228;  // "Service beenden?"
 // Higher than the other yes/no screens: the question stands alone.
 constexpr AnswerToggle kToggle{.box = {74, 54, 164, 104}};
 

@@ -14,18 +14,18 @@
 
 namespace {
 
-constexpr TextId kTitle = 227;
+constexpr TextId kTitle = 227;  // "Service"
 
 bool codingLevel2Unlocked() { return MEN_Flags().codingLevel2 != 0; }
 
 const ListMenuLine kLines[] = {
-    {.text = 67, .target = &BDM_DiagnoseMenue},
-    {.text = 13, .target = &BAT_AktorenTest},
-    {.text = 61, .target = &BCPM_Codierung_1_Menue},
-    {.text = 62, .target = &BCPM_Codierung_2_Menue, .visible = &codingLevel2Unlocked},
-    {.text = 94, .target = &BFH_Wahlmenue},
-    {.text = 229, .target = &BIF_InbetriebnahmeMenue},
-    {.text = 228, .target = &BSVM_BeendenAbfrage},
+    {.text = 67, .target = &BDM_DiagnoseMenue},                                         // "Diagnose"
+    {.text = 13, .target = &BAT_AktorenTest},                                           // "Aktorentest"
+    {.text = 61, .target = &BCPM_Codierung_1_Menue},                                    // "Codierebene 1"
+    {.text = 62, .target = &BCPM_Codierung_2_Menue, .visible = &codingLevel2Unlocked},  // "Codierebene 2"
+    {.text = 94, .target = &BFH_Wahlmenue},                                             // "Fehlerhistorie"
+    {.text = 229, .target = &BIF_InbetriebnahmeMenue},                                  // "Servicefunktionen"
+    {.text = 228, .target = &BSVM_BeendenAbfrage},                                      // "Service beenden?"
 };
 
 void drawTitle() { Menu_DrawTitle(kTitle); }

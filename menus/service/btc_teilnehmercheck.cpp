@@ -23,15 +23,15 @@
 
 namespace {
 
-constexpr TextId kTitle = 265;
-constexpr TextId kTextParticipant = 264;
-constexpr TextId kTextCheck = 56;
-constexpr TextId kTextOk = 194;
-constexpr TextId kTextNotOk = 188;
-constexpr TextId kTextDeleteList = 158;
-constexpr TextId kTextPleaseWait = 49;
-constexpr TextId kTextNoParticipant = 145;
-constexpr TextId kTextListDeleted = 157;
+constexpr TextId kTitle = 265;              // "Teilnehmer-Check"
+constexpr TextId kTextParticipant = 264;    // "Teilnehmer"
+constexpr TextId kTextCheck = 56;           // "Check"
+constexpr TextId kTextOk = 194;             // "OK"
+constexpr TextId kTextNotOk = 188;          // "Nicht OK"
+constexpr TextId kTextDeleteList = 158;     // "Liste löschen?"
+constexpr TextId kTextPleaseWait = 49;      // "Bitte warten"
+constexpr TextId kTextNoParticipant = 145;  // "Kein Teilnehmer"
+constexpr TextId kTextListDeleted = 157;    // "Liste gelöscht"
 
 // Each list update (job 16) and each check reply (job 15) arrives with its job's signal.
 constexpr Signal kListUpdate = 172;
@@ -79,21 +79,14 @@ template <uint8_t Row>
 constexpr ListMenuLine participantLine() {
   return {.text = kTextParticipant,
           .target = &BTC_Teilnehmercheck,
-          .help = 0,
           .visible = &rowShown<Row>,
-          .okParameter = kInitFresh,
           .beforeOk = &selectParticipant};
 }
 
 template <std::size_t... Rows>
 constexpr std::array<ListMenuLine, kParticipantRows + 1> makeLines(std::index_sequence<Rows...>) {
   return {{participantLine<Rows>()...,
-           {.text = kTextDeleteList,
-            .target = &BTC_FeedbackLoeschen,
-            .help = 0,
-            .visible = nullptr,
-            .okParameter = kInitFresh,
-            .beforeOk = &deleteList}}};
+           {.text = kTextDeleteList, .target = &BTC_FeedbackLoeschen, .beforeOk = &deleteList}}};
 }
 
 constexpr std::array<ListMenuLine, kParticipantRows + 1> kLines =

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr TextId kTextParticipant = 264;
-constexpr TextId kTextWink = 297;
-constexpr uint32_t kBlinkTicks = 5;  // 500 ms
+constexpr TextId kTextParticipant = 264;  // "Teilnehmer"
+constexpr TextId kTextWink = 297;         // "Wink"
+constexpr uint32_t kBlinkTicks = 5;       // 500 ms
 constexpr uint8_t kBlinkSteps = 121;
 
 constexpr Signal kKeyPresses[] = {

@@ -14,8 +14,27 @@ inline constexpr GUI_Rect kParticipantStateRect{146, 0, 238, 23};
 // The result of a check and the notices, big below the row and the title.
 inline constexpr GUI_Rect kParticipantNoticeRect{0, 53, 239, 131};
 
-inline constexpr TextId kParticipantLabels[] = {264};
-inline constexpr TextId kParticipantStates[] = {56, 194, 188};
-inline constexpr TextId kParticipantLines[] = {158};
-inline constexpr TextId kParticipantTitles[] = {265};
-inline constexpr TextId kParticipantNotices[] = {49, 145, 157, 297, 194, 188};
+inline constexpr TextId kParticipantLabels[] = {
+
+    264,  // "Teilnehmer"
+
+};
+inline constexpr TextId kParticipantStates[] = {
+    56,   // "Check"
+    194,  // "OK"
+    188,  // "Nicht OK"
+};
+inline constexpr TextId kParticipantLines[] = {
+    158,  // "Liste löschen?"
+};
+inline constexpr TextId kParticipantTitles[] = {
+    265,  // "Teilnehmer-Check"
+};
+inline constexpr TextId kParticipantNotices[] = {
+    49,   // "Bitte warten"
+    145,  // "Kein Teilnehmer"
+    157,  // "Liste gelöscht"
+    297,  // "Wink"
+    194,  // "OK"
+    188,  // "Nicht OK"
+};

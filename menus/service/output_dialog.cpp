@@ -18,7 +18,7 @@ constexpr uint8_t kTry = 0x55;
 constexpr uint8_t kStore = 0xAA;
 constexpr uint8_t kEnd = 0;
 constexpr uint8_t kPercentMax = 100;
-constexpr TextId kTextPercent = 1;
+constexpr TextId kTextPercent = 1;  // "%"
 constexpr int kBarLeft = 19;
 constexpr int kBarWidth = 199;
 

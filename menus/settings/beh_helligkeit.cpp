@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TextId kTitle = 128;
+constexpr TextId kTitle = 128;  // "Helligkeit"
 
 template <Brightness Which>
 int minimum() {

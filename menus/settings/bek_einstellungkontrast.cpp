@@ -24,7 +24,7 @@ void store(int value) { AO_Post(AO_BED, SIG_MENU_INTERNAL_97, static_cast<uint32
 void backOut(int entryValue) { store(entryValue); }
 
 const BarSettingDef kContrast{
-    .title = 154,
+    .title = 154,  // "Kontrast"
     .subtitle = TEXT_NONE,
     .minimum = &minimum,
     .maximum = &maximum,

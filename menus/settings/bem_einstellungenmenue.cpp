@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr TextId kTitle = 79;
-constexpr TextId kTextLanguage = 255;
-constexpr TextId kTextLanguageCode = 393;
+constexpr TextId kTitle = 79;              // "Einstellungen"
+constexpr TextId kTextLanguage = 255;      // "Sprache"
+constexpr TextId kTextLanguageCode = 393;  // "DE"
 
 // The circuit selection opens its target once it has it.
 void chooseCircuitForName() {
@@ -26,47 +26,18 @@ void chooseCircuitForReset() {
 }
 
 constexpr ListMenuLine kLines[] = {
-    {.text = 273,
-     .target = &BUD_UhrzeitDatumMenue,
-     .help = 105,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = kTextLanguage,
-     .target = &BES_EinstellungSprache,
-     .help = 106,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 154,
-     .target = &BEK_EinstellungKontrast,
-     .help = 107,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 128,
-     .target = &BHM_HelligkeitMenue,
-     .help = 108,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 268,
-     .target = &BTE_TemperatureinheitEinstellen,
-     .help = 109,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 119,
+    {.text = 273, .target = &BUD_UhrzeitDatumMenue, .help = 105},  // "Uhrzeit / Datum"
+    {.text = kTextLanguage, .target = &BES_EinstellungSprache, .help = 106},
+    {.text = 154, .target = &BEK_EinstellungKontrast, .help = 107},          // "Kontrast"
+    {.text = 128, .target = &BHM_HelligkeitMenue, .help = 108},              // "Helligkeit"
+    {.text = 268, .target = &BTE_TemperatureinheitEinstellen, .help = 109},  // "Temperatureinheit"
+    {.text = 119,                                                            // "Heizkreisbeschriftung"
      .target = &BHKW_HKWahl,
      .help = 110,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
      .beforeOk = &chooseCircuitForName},
-    {.text = 111,
+    {.text = 111,  // "Grundeinstellung"
      .target = &BHKW_HKWahl,
      .help = 111,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
      .beforeOk = &chooseCircuitForReset},
 };
 constexpr uint8_t kLanguageLine = 1;
@@ -85,8 +56,12 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 void drawTitle() { Menu_DrawTitle(kTitle); }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 7, {0, 239, 29, 24, 2, 4}, &drawTitle, &drawLine, &Memory, false,
-                            false,  0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 7,
+                            .layout = {0, 239, 29, 24, 2, 4},
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory};
 
 }  // namespace
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr TextId kTitle = 255;
-constexpr TextId kTextCode = 393;
-constexpr TextId kTextName = 394;
+constexpr TextId kTitle = 255;     // "Sprache"
+constexpr TextId kTextCode = 393;  // "DE"
+constexpr TextId kTextName = 394;  // "Deutsch"
 constexpr uint8_t kHelpLanguage = 106;
 constexpr uint8_t kLanguageCount = kLastLanguage + 1;
 constexpr uint8_t kLinesPerPage = 4;
@@ -21,14 +21,7 @@ constexpr int kCodeRoom = 30;  // the code ends this far left of the line end, b
 constexpr char kMarkerOn[] = "\u2672";
 constexpr char kMarkerOff[] = "\u2671";
 
-constexpr ListMenuLine line() {
-  return {.text = TEXT_NONE,
-          .target = nullptr,
-          .help = kHelpLanguage,
-          .visible = nullptr,
-          .okParameter = 0,
-          .beforeOk = nullptr};
-}
+constexpr ListMenuLine line() { return {.text = TEXT_NONE, .help = kHelpLanguage, .okParameter = 0}; }
 constexpr ListMenuLine kLines[kLanguageCount] = {line(), line(), line(), line(), line(), line(), line(),
                                                  line(), line(), line(), line(), line(), line(), line(),
                                                  line(), line(), line(), line(), line()};
@@ -52,9 +45,12 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 void drawTitle() { Menu_DrawTitle(kTitle); }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines,     kLanguageCount, {0, 239, 29, 24, 2, kLinesPerPage},
-                            &drawTitle, &drawLine,      &Memory,
-                            false,      false,          0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = kLanguageCount,
+                            .layout = {0, 239, 29, 24, 2, kLinesPerPage},
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory};
 
 // Cursor on the current language, one line above it at the top.
 void showCurrentLanguage() {

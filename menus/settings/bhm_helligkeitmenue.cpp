@@ -8,24 +8,18 @@
 namespace {
 
 constexpr ListMenuLine kLines[] = {
-    {.text = 32,
-     .target = &BEH_HelligkeitBedienung,
-     .help = 112,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
-    {.text = 70,
-     .target = &BEH_HelligkeitRuheanimation,
-     .help = 113,
-     .visible = nullptr,
-     .okParameter = kInitFresh,
-     .beforeOk = nullptr},
+    {.text = 32, .target = &BEH_HelligkeitBedienung, .help = 112},      // "Bedienung"
+    {.text = 70, .target = &BEH_HelligkeitRuheanimation, .help = 113},  // "Displayschoner"
 };
 
 void drawTitle() { Menu_DrawTitle(128); }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 2, {0, 239, 29, 24, 2, 4}, &drawTitle, nullptr, &Memory, false, false, 0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 2,
+                            .layout = {0, 239, 29, 24, 2, 4},
+                            .drawTitle = &drawTitle,
+                            .memory = &Memory};
 
 }  // namespace
 

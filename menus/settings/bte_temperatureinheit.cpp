@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TextId kTitle = 268;
+constexpr TextId kTitle = 268;           // "Temperatureinheit"
 constexpr TextId kUnitTexts[] = {3, 4};  // "°C", "°F"
 constexpr uint8_t kHelpUnit = 109;
 constexpr int kUnitRoom = 30;
@@ -18,18 +18,8 @@ constexpr char kMarkerOn[] = "\u2672";
 constexpr char kMarkerOff[] = "\u2671";
 
 constexpr ListMenuLine kLines[] = {
-    {.text = 109,
-     .target = nullptr,
-     .help = kHelpUnit,
-     .visible = nullptr,
-     .okParameter = 0,
-     .beforeOk = nullptr},
-    {.text = 110,
-     .target = nullptr,
-     .help = kHelpUnit,
-     .visible = nullptr,
-     .okParameter = 0,
-     .beforeOk = nullptr},
+    {.text = 109, .help = kHelpUnit, .okParameter = 0},  // "Grad Celsius"
+    {.text = 110, .help = kHelpUnit, .okParameter = 0},  // "Grad Fahrenheit"
 };
 
 uint8_t currentLine() { return MF_Fahrenheit() ? 1 : 0; }
@@ -44,8 +34,12 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 void drawTitle() { Menu_DrawTitle(kTitle); }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 2, {0, 239, 29, 24, 2, 3}, &drawTitle, &drawLine, &Memory, false,
-                            false,  0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 2,
+                            .layout = {0, 239, 29, 24, 2, 3},
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory};
 
 void showCurrentUnit(uint8_t hint) {
   Memory.top = 0;

@@ -13,8 +13,15 @@
 namespace {
 
 // Short weekday names, Monday first.
-constexpr TextId kWeekdays[7] = {174, 66, 167, 71, 99, 222, 234};
-
+constexpr TextId kWeekdays[7] = {
+    174,  // "Mo"
+    66,   // "Di"
+    167,  // "Mi"
+    71,   // "Do"
+    99,   // "Fr"
+    222,  // "Sa"
+    234,  // "So"
+};
 ClockFlow Flow = ClockFlow::Settings;
 
 }  // namespace

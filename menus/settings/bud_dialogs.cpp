@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr TextId kTitle = 273;
-constexpr TextId kTextTime = 272;
-constexpr TextId kTextDate = 65;
+constexpr TextId kTitle = 273;     // "Uhrzeit / Datum"
+constexpr TextId kTextTime = 272;  // "Uhrzeit"
+constexpr TextId kTextDate = 65;   // "Datum"
 constexpr GUI_Rect kTimeRect{1, 29, 238, 52};
 constexpr GUI_Rect kDateRect{1, 55, 238, 78};
 constexpr uint8_t kTimeCommand = 212;

@@ -10,26 +10,16 @@
 
 namespace {
 
-constexpr TextId kTitle = 273;
-constexpr TextId kTextTime = 272;
-constexpr TextId kTextDate = 65;
+constexpr TextId kTitle = 273;     // "Uhrzeit / Datum"
+constexpr TextId kTextTime = 272;  // "Uhrzeit"
+constexpr TextId kTextDate = 65;   // "Datum"
 constexpr uint8_t kHelpClock = 105;
 // Job 2 answered: the clock data came in.
 constexpr Signal kSigClockData = 176;
 
 constexpr ListMenuLine kLines[] = {
-    {.text = kTextTime,
-     .target = &BUD_UhrzeitDialog,
-     .help = kHelpClock,
-     .visible = nullptr,
-     .okParameter = 0,
-     .beforeOk = nullptr},
-    {.text = kTextDate,
-     .target = &BUD_DatumDialog,
-     .help = kHelpClock,
-     .visible = nullptr,
-     .okParameter = 0,
-     .beforeOk = nullptr},
+    {.text = kTextTime, .target = &BUD_UhrzeitDialog, .help = kHelpClock, .okParameter = 0},
+    {.text = kTextDate, .target = &BUD_DatumDialog, .help = kHelpClock, .okParameter = 0},
 };
 
 void drawLine(const GUI_Rect* r, uint8_t line) {
@@ -48,8 +38,12 @@ void drawLine(const GUI_Rect* r, uint8_t line) {
 void drawTitle() { Menu_DrawTitle(kTitle); }
 
 ListMenuMemory Memory;
-constexpr ListMenuDef kMenu{kLines, 2, {0, 239, 29, 24, 2, 4}, &drawTitle, &drawLine, &Memory, false,
-                            false,  0};
+constexpr ListMenuDef kMenu{.lines = kLines,
+                            .count = 2,
+                            .layout = {0, 239, 29, 24, 2, 4},
+                            .drawTitle = &drawTitle,
+                            .drawLine = &drawLine,
+                            .memory = &Memory};
 
 void redrawList() {
   BMM_ListDraw();

@@ -19,11 +19,11 @@ constexpr Signal kSigCircuitSettings = 180;  // job 1 answered
 constexpr uint8_t kLineAutomatic = 0;
 constexpr uint8_t kLineIndividual = 1;
 
-constexpr ListMenuLine choiceLine(TextId text) {
-  return {
-      .text = text, .target = nullptr, .help = 0, .visible = nullptr, .okParameter = 0, .beforeOk = nullptr};
-}
-constexpr ListMenuLine kLines[] = {choiceLine(30), choiceLine(134)};
+constexpr ListMenuLine choiceLine(TextId text) { return {.text = text, .okParameter = 0}; }
+constexpr ListMenuLine kLines[] = {
+    choiceLine(30),   // "Automatik"
+    choiceLine(134),  // "Individuell"
+};
 
 const TimeProgramFamily* Family;
 

@@ -11,9 +11,9 @@ ListMenuMemory Groups;
 ListMenuMemory Phases;
 
 const TimeProgramFamily kHeating{.program = kProgramHeating,
-                                 .listTitle = 305,
-                                 .phaseTitle = 126,
-                                 .stateText = 191,
+                                 .listTitle = 305,   // "Zeitprogramm Heizung"
+                                 .phaseTitle = 126,  // "Heizung"
+                                 .stateText = 191,   // "Normal"
                                  .groupHelp = 48,
                                  .phaseHelp = 58,
                                  .defaultCircuit = false,

@@ -22,9 +22,9 @@ const AutomaticChoice kChoice{.bit = df::HotWaterAutomatic,
                               .memory = &Choice};
 
 const TimeProgramFamily kFamily{.program = kProgramHotWater,
-                                .listTitle = 302,
-                                .phaseTitle = 285,
-                                .stateText = 76,
+                                .listTitle = 302,   // "Zeitprogr.Warmwasser"
+                                .phaseTitle = 285,  // "Warmwasser"
+                                .stateText = 76,    // "Ein"
                                 .groupHelp = 68,
                                 .phaseHelp = 78,
                                 .defaultCircuit = true,

@@ -22,9 +22,9 @@ const AutomaticChoice kChoice{.bit = df::CirculationAutomatic,
                               .memory = &Choice};
 
 const TimeProgramFamily kFamily{.program = kProgramCirculation,
-                                .listTitle = 303,
-                                .phaseTitle = 308,
-                                .stateText = 76,
+                                .listTitle = 303,   // "Zeitprogr.Zirkulation"
+                                .phaseTitle = 308,  // "Zirkulation"
+                                .stateText = 76,    // "Ein"
                                 .groupHelp = 81,
                                 .phaseHelp = 91,
                                 .defaultCircuit = true,

@@ -43,7 +43,7 @@ constexpr int kOffFieldWidth = 59;
 constexpr int kSymbolGap = 0;
 constexpr int kSymbolWidth = 17;
 constexpr int kStateGap = 1;
-constexpr TextId kTextEmptyPhase = 0;
+constexpr TextId kTextEmptyPhase = 0;  // "---"
 
 const GUI_Bitmap* const kPhasePictures[kPhases] = {&SYM_Phase1_18, &SYM_Phase2_18, &SYM_Phase3_18,
                                                    &SYM_Phase4_18};

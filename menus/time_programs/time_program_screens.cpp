@@ -21,15 +21,31 @@ constexpr uint8_t kAccelTime = 15;
 constexpr uint8_t kMarkedGroupLines = 3;
 
 // Day-group lines and the short names of the groups in the phase title.
-constexpr ListMenuLine groupLine(TextId text) {
-  return {
-      .text = text, .target = nullptr, .help = 0, .visible = nullptr, .okParameter = 0, .beforeOk = nullptr};
-}
+constexpr ListMenuLine groupLine(TextId text) { return {.text = text, .okParameter = 0}; }
 constexpr ListMenuLine kGroupLines[kDayGroupLines] = {
-    groupLine(179), groupLine(178), groupLine(225), groupLine(177), groupLine(68),
-    groupLine(173), groupLine(72),  groupLine(101), groupLine(224), groupLine(248),
+    groupLine(179),  // "Montag-Sonntag"
+    groupLine(178),  // "Montag-Freitag"
+    groupLine(225),  // "Samstag-Sonntag"
+    groupLine(177),  // "Montag"
+    groupLine(68),   // "Dienstag"
+    groupLine(173),  // "Mittwoch"
+    groupLine(72),   // "Donnerstag"
+    groupLine(101),  // "Freitag"
+    groupLine(224),  // "Samstag"
+    groupLine(248),  // "Sonntag"
 };
-constexpr TextId kGroupShortNames[kDayGroupLines] = {180, 175, 226, 174, 66, 167, 71, 99, 222, 234};
+constexpr TextId kGroupShortNames[kDayGroupLines] = {
+    180,  // "Mo-So"
+    175,  // "Mo-Fr"
+    226,  // "Sa-So"
+    174,  // "Mo"
+    66,   // "Di"
+    167,  // "Mi"
+    71,   // "Do"
+    99,   // "Fr"
+    222,  // "Sa"
+    234,  // "So"
+};
 constexpr ListMenuLine kPhaseLines[kPhases] = {groupLine(TEXT_NONE), groupLine(TEXT_NONE),
                                                groupLine(TEXT_NONE), groupLine(TEXT_NONE)};
 constexpr uint8_t kDayGroupOfLine[kMarkedGroupLines] = {kDayGroupWeek, kDayGroupWorkdays, kDayGroupWeekend};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -113,4 +114,34 @@ TEST(CliRun, ScreenshotMismatchFailsAndWritesADiffPicture) {
   EXPECT_EQ(CLI_RunVirtual(options), 1);
   const auto diff = panel_image::loadPng(dir + "/kalvero-actual.diff.png", 240, 160);
   EXPECT_TRUE(diff.image.has_value()) << diff.error;
+}
+
+TEST(CliRun, AScenarioComparesWithWhatItSavedBesideItself) {
+  const std::string dir = ::testing::TempDir() + "/kalvero-save-compare";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string scenario = dir + "/saves.yaml";
+  std::ofstream(scenario) << "name: Save and compare\nsteps:\n  - delay: 2s\n"
+                             "  - take-screenshot: {save-to: shots/start.png}\n"
+                             "  - take-screenshot: {compare-with: shots/start.png}\n";
+  CliOptions options;
+  options.scenarioFile = scenario;
+  EXPECT_EQ(CLI_RunVirtual(options), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir + "/shots/start.png"));
+}
+
+TEST(CliOptions, AMistypedOptionIsNamedWithTheOneMeant) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--scenaro", "a.yaml"}, "unknown option '--scenaro' (did you mean '--scenario'?)"},
+      {{"--run-for", "1s", "--zom=2"}, "unknown option '--zom' (did you mean '--zoom'?)"},
+      {{"--run-for", "1s", "--screen"}, "unknown option '--screen' (did you mean '--screenshot'?)"},
+      {{"--run-for", "1s", "--frobnicate"}, "unknown option '--frobnicate' (see --help)"},
+      {{"--run-for", "1s", "stray"}, "unexpected argument 'stray'"},
+  };
+  for (const auto& [args, message] : cases) {
+    CliOptions options;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(parse(args, &options), 2) << message;
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(message), std::string::npos) << message;
+  }
 }

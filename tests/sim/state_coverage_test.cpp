@@ -107,3 +107,15 @@ TEST_F(StateCoverageTest, AFileThatIsNoReportIsRefusedAndLeftAlone) {
     EXPECT_EQ(readFile(path("other.json")), text);
   }
 }
+
+TEST_F(StateCoverageTest, AnEmptyFileStartsANewReport) {
+  for (const char* text : {"", " \n\n"}) {
+    std::ofstream(path("fresh.json")) << text;
+    StateCoverage coverage;
+    coverage.onTrace("\n BGA_Grundanzeige Entry\n");
+    std::string error;
+    ASSERT_TRUE(coverage.addEarlierReport(path("fresh.json"), &error)) << error;
+    ASSERT_TRUE(coverage.write(path("fresh.json"), &error)) << error;
+    EXPECT_NE(readFile(path("fresh.json")).find("\"runs\": 1"), std::string::npos);
+  }
+}
