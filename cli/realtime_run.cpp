@@ -7,6 +7,7 @@
 
 #include "cli/coverage_output.h"
 #include "cli/screen_outputs.h"
+#include "sim/bus/bus_server.h"
 #include "sim/controller/controller_thread.h"
 #include "sim/real_time_host.h"
 #include "sim/state_coverage.h"
@@ -15,6 +16,24 @@
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
 void onSignal(int) { interrupted = 1; }
+
+// The address is named on standard error, so that a script or test that
+// asked for port 0 learns the port.
+std::unique_ptr<BusServer> listenOnBus(const std::string& text, RealTimeHost& host) {
+  BusAddress address;
+  std::string error;
+  auto bus = std::make_unique<BusServer>(BusServer::Callbacks{
+      .unitReady = [&host] { return host.running() && !host.paused(); },
+      .log = [](const std::string& message) { std::fprintf(stderr, "kalvero-cli: %s\n", message.c_str()); },
+  });
+  if (!BUS_ParseAddress(text, &address, &error) || !bus->listen(address, &error)) {
+    std::fprintf(stderr, "kalvero-cli: no bus: %s\n", error.c_str());
+    return nullptr;
+  }
+  std::fprintf(stderr, "kalvero-cli: bus listening on %s (one controller at a time)\n",
+               bus->address().c_str());
+  return bus;
+}
 }  // namespace
 
 int CLI_RunRealtime(const CliOptions& options) {
@@ -43,6 +62,9 @@ int CLI_RunRealtime(const CliOptions& options) {
   RealTimeHost host(hostOptions, callbacks);
   hostPointer = &host;
 
+  std::unique_ptr<BusServer> bus;
+  if (!options.bus.empty() && !(bus = listenOnBus(options.bus, host))) return 2;
+
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   host.start();
@@ -57,6 +79,7 @@ int CLI_RunRealtime(const CliOptions& options) {
       break;
   }
   controllerThread.reset();
+  bus.reset();
   host.stop();
   hostPointer = nullptr;
   traceLog.close();
