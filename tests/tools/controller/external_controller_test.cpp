@@ -12,6 +12,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <regex>
 #include <string>
@@ -30,16 +33,16 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// A program with its standard input and output on pipes.
+// A program with its standard input and its output (or error output) on pipes.
 class Child {
  public:
-  explicit Child(std::vector<std::string> args) {
+  explicit Child(std::vector<std::string> args, int captured = STDOUT_FILENO) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], captured);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -51,12 +54,17 @@ class Child {
     output_ = out[0];
   }
   ~Child() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
+    if (pid_ > 0) kill(pid_, SIGTERM);
+    exitCode();
     close(input_);
     close(output_);
+  }
+  // Waits for the end of the program.
+  int exitCode() {
+    int status = 0;
+    if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_) exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    pid_ = -1;
+    return exit_;
   }
   void writeLine(const std::string& line) const {
     const std::string text = line + "\n";
@@ -84,6 +92,7 @@ class Child {
 
  private:
   pid_t pid_ = -1;
+  int exit_ = -1;
   int input_ = -1;
   int output_ = -1;
   std::string seen_;
@@ -203,6 +212,24 @@ TEST_F(ExternalController, PythonExampleBringsTheLinkUpAndReportsTheWriteTelegra
   raiseRoomSetpoint();
   EXPECT_FALSE(
       example.waitFor(std::regex("write telegram: command 205 job 1 circuit 1 parameters 22 "), 5s).empty());
+}
+
+// What kalvero-cli wires up: the bus on a free port, named on standard error.
+TEST(ExternalControllerCli, KalveroCliTakesKalveroControllerOnItsBus) {
+  const std::string trace = ::testing::TempDir() + "/kalvero-bus-" + std::to_string(getpid()) + ".trace";
+  Child unit({KALVERO_CLI, "--realtime", "--bus", "tcp:0", "--service-port", "none", "--run-for", "30s",
+              "--trace", trace},
+             STDERR_FILENO);
+  const std::string listening = unit.waitFor(std::regex("bus listening on tcp:127\\.0\\.0\\.1:[0-9]+"), 10s);
+  ASSERT_FALSE(listening.empty());
+  Child controller({KALVERO_CONTROLLER, "--connect", listening.substr(listening.find("tcp:"))});
+  EXPECT_FALSE(unit.waitFor(std::regex("controller 127\\.0\\.0\\.1:[0-9]+ connected"), 10s).empty());
+  EXPECT_EQ(unit.exitCode(), 0);
+  std::ifstream in(trace);
+  const std::string traces((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(traces.find("DIS_Run Entry"), std::string::npos);
+  EXPECT_NE(traces.find("BGA_GrundanzeigeMenue Init"), std::string::npos);
+  std::remove(trace.c_str());
 }
 
 }  // namespace
