@@ -182,5 +182,5 @@ std::string BUS_PeerName(int socket) {
     inet_ntop(AF_INET6, &in->sin6_addr, host, sizeof host);
     return "[" + std::string(host) + "]:" + std::to_string(ntohs(in->sin6_port));
   }
-  return "a local socket";
+  return "(local)";
 }
