@@ -14,11 +14,6 @@ std::string checkDuration(const std::string& text) {
   return SIM_ParseDurationMs(text) ? std::string()
                                    : "bad duration '" + text + "' (use e.g. 500ms, 5s, 2min, 24h, 30d)";
 }
-std::string checkBusAddress(const std::string& text) {
-  BusAddress ignored;
-  std::string error;
-  return BUS_ParseAddress(text, &ignored, &error) ? std::string() : error;
-}
 }  // namespace
 
 std::optional<int64_t> CLI_ParseClock(const std::string& text) {
@@ -69,7 +64,7 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   app.add_option("--bus", options->bus,
                  "Real time only: put the unit's bus on a socket for a controller of your own: tcp:PORT "
                  "(127.0.0.1; 0 = a free port), tcp:HOST:PORT or unix:PATH (see docs/bus.md)")
-      ->check(checkBusAddress);
+      ->check(BUS_CheckAddress);
   app.add_option("--catalogue", options->catalogueDirectory,
                  "Write a PNG of every screen in every language (or --lang) and an index page into DIR");
   std::string soak;

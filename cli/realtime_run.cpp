@@ -68,6 +68,7 @@ int CLI_RunRealtime(const CliOptions& options) {
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   host.start();
+  if (bus) bus->release();
   simctl::SimController controller;
   std::unique_ptr<simctl::ControllerThread> controllerThread;
   if (options.controller) controllerThread = std::make_unique<simctl::ControllerThread>(controller, host);

@@ -38,7 +38,6 @@ void AppControl::listenOnBus(const std::string& text) {
       .unitReady = [this] { return host_->running() && !host_->paused(); },
       .log = [this](const std::string& message) { log_.log("\n" + message); },
   });
-  bus_->hold();
   BusAddress address;
   std::string error;
   if (!BUS_ParseAddress(text, &address, &error) || !bus_->listen(address, &error)) {

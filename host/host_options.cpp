@@ -23,11 +23,7 @@ std::optional<int> HOST_ParseOptions(int argc, char** argv, HostOptions* options
   app.add_option("--bus", options->bus,
                  "The unit's bus on a socket for a controller of your own: tcp:PORT, "
                  "tcp:HOST:PORT or unix:PATH (see docs/bus.md)")
-      ->check([](const std::string& text) {
-        BusAddress ignored;
-        std::string error;
-        return BUS_ParseAddress(text, &ignored, &error) ? std::string() : error;
-      })
+      ->check(BUS_CheckAddress)
       ->excludes(controller);
   try {
     app.parse(argc, argv);

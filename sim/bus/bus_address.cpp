@@ -138,6 +138,12 @@ std::string BUS_FormatAddress(const BusAddress& address) {
   return "tcp:" + (ipv6 ? "[" + address.host + "]" : address.host) + ":" + std::to_string(address.port);
 }
 
+std::string BUS_CheckAddress(const std::string& text) {
+  BusAddress ignored;
+  std::string error;
+  return BUS_ParseAddress(text, &ignored, &error) ? std::string() : error;
+}
+
 int BUS_Listen(BusAddress* address, std::string* error) {
   return address->kind == BusAddress::Kind::Unix ? listenUnix(*address, error) : listenTcp(address, error);
 }

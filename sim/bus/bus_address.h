@@ -15,6 +15,8 @@ struct BusAddress {
 // False with `error` set for text of another form.
 bool BUS_ParseAddress(const std::string& text, BusAddress* address, std::string* error);
 std::string BUS_FormatAddress(const BusAddress& address);
+// Empty for a good address, else the error: a check for command-line options.
+std::string BUS_CheckAddress(const std::string& text);
 
 // A listening socket on `address` (tcp: port 0 gets a free port, written
 // back into `address`); -1 with `error` set when it cannot listen.

@@ -65,6 +65,7 @@ void BusServer::hold() {
 void BusServer::release() {
   std::lock_guard<std::mutex> lock(transactionMutex_);
   held_ = false;
+  servingFrom_ = Clock::now() + kPowerUp;
 }
 
 void BusServer::stop() {
@@ -132,7 +133,7 @@ void BusServer::receive() {
 
 void BusServer::serve(Clock::time_point now) {
   std::unique_lock<std::mutex> lock(transactionMutex_);
-  const bool ready = !held_ && callbacks_.unitReady();
+  const bool ready = !held_ && now >= servingFrom_ && callbacks_.unitReady();
   Client& client = *client_;
   if (!ready) {
     // A paused or restarting unit holds the bus: the time-out starts anew.

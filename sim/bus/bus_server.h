@@ -29,6 +29,10 @@ class BusServer {
   static constexpr std::chrono::milliseconds kMessageTimeout{1000};
   // More bytes than this many messages waiting for their turn is flooding.
   static constexpr size_t kBacklogMessages = 16;
+  // After release() the unit's firmware first sets itself up (its locks
+  // and queues); the bus stays quiet meanwhile, as for a boiler switched on
+  // with the unit.
+  static constexpr std::chrono::milliseconds kPowerUp{1500};
 
   struct Callbacks {
     // Whether the unit takes transactions now (running, not paused).
@@ -41,12 +45,14 @@ class BusServer {
   BusServer(const BusServer&) = delete;
   BusServer& operator=(const BusServer&) = delete;
 
-  // Listens on `address` and serves from a thread of its own.
+  // Listens on `address` and serves from a thread of its own, once
+  // released.
   bool listen(BusAddress address, std::string* error);
   // The address listened on, with the port the system chose.
   std::string address() const { return BUS_FormatAddress(address_); }
-  // No transaction between hold() and release(): the unit's firmware life
-  // ends or begins. A client stays connected meanwhile.
+  // No transaction from hold() until kPowerUp after release(): call
+  // release() right after the unit started, hold() before it stops. A
+  // client stays connected meanwhile. A new server is held.
   void hold();
   void release();
   void stop();
@@ -67,7 +73,8 @@ class BusServer {
   int listenFd_ = -1;
   std::unique_ptr<Client> client_;  // server thread only
   std::mutex transactionMutex_;
-  bool held_ = false;  // under transactionMutex_
+  bool held_ = true;               // under transactionMutex_
+  Clock::time_point servingFrom_;  // under transactionMutex_
   std::atomic<bool> stopping_{false};
   std::thread thread_;
 };

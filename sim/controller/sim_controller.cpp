@@ -14,6 +14,11 @@ void SimController::seedOnce() {
   pending_.clear();
 }
 
+void SimController::seed() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  seedOnce();
+}
+
 void SimController::reset() {
   std::lock_guard<std::mutex> lock(mutex_);
   model_ = PlantModel{};

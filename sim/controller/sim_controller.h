@@ -48,6 +48,9 @@ class SimController {
   // itself again from the unit's next life. Only while no thread steps it.
   void reset();
 
+  // Takes the start data from the data image now instead of at the first
+  // bus action, with the conditions set so far on top.
+  void seed();
   // One bus action at unit time `nowMs`; returns the delay to the next.
   uint32_t step(uint64_t nowMs);
   // Schedules step() on the virtual-time host for as long as it runs.

@@ -8,31 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "data/data_image.h"
-#include "data/display_link.h"
-#include "kernel/active_object.h"
-#include "platform/interrupt.h"
 #include "sim/bus/bus_framing.h"
 #include "sim/bus/bus_session.h"
-#include "sim/virtual_time_host.h"
+#include "tests/fuzz/link_start.h"
 
 namespace {
-
-StateResult Sink(Hsm*, const Event* e) { return e->sig == SIG_EMPTY ? StateResult(&HSM_Top) : nullptr; }
-
-void startLink() {
-  static VirtualTimeHost host(1796889600);
-  HOST_Install(&host);
-  IRQ_InitLocks();
-  for (AoNumber n = AO_BED; n <= AO_DIS; ++n) AO_Init(n);
-  AO_ClearReady();
-  DAT_Init(kStartCold);
-  AO_Start(AO_BED, &Sink, 0);
-  AO_Start(AO_DTM, &Sink, 0);
-  AO_Start(AO_DIS, &DIS_I2C_Task, kStartCold);
-  AO_Post(AO_DIS, SIG_DIS_START, 0);
-  AO_Run();
-}
 
 void checkReply(const busframe::Message& message, const busframe::Bytes& reply) {
   const bool fits =
@@ -43,7 +23,7 @@ void checkReply(const busframe::Message& message, const busframe::Bytes& reply) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  startLink();
+  FUZZ_StartLink();
   busframe::Decoder decoder;
   BusSession session;
   size_t at = 0;

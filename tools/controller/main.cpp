@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "kalvero-controller: connected to %s\n", BUS_FormatAddress(options.address).c_str());
   simctl::SimController controller(bus);
   for (const auto& [name, value] : options.conditions) controller.condition(name, value, &error);
+  controller.seed();  // values can be read from the start
   ControllerConsole console(controller);
   return CTLP_Run(controller, bus, console, options.runForMs);
 }

@@ -75,6 +75,7 @@ class BusServerTest : public ::testing::Test {
             },
     });
     host->start();
+    server->release();
   }
   void TearDown() override {
     server.reset();

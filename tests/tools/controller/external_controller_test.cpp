@@ -118,6 +118,7 @@ class ExternalController : public ::testing::Test {
     ASSERT_TRUE(BUS_ParseAddress("tcp:0", &address, &error));
     ASSERT_TRUE(bus_->listen(address, &error)) << error;
     host_->start();
+    bus_->release();
   }
   void TearDown() override {
     bus_.reset();
