@@ -13,9 +13,9 @@ struct BusServer::Client {
   busframe::Decoder decoder;
   BusSession session;
   Clock::time_point nextSlot{};
-  // When the message now arriving began to wait for its last bytes.
+  // The last time nothing was pending: a message begun since must be
+  // complete within kMessageTimeout.
   Clock::time_point partialSince{};
-  bool partial = false;
 };
 
 namespace {
@@ -112,6 +112,7 @@ void BusServer::accept() {
   client_ = std::make_unique<Client>();
   client_->fd = fd;
   client_->peer = peer;
+  client_->partialSince = Clock::now();
   callbacks_.log("bus: controller " + peer + " connected");
 }
 
@@ -133,9 +134,8 @@ void BusServer::receive() {
 
 void BusServer::serve(Clock::time_point now) {
   std::unique_lock<std::mutex> lock(transactionMutex_);
-  const bool ready = !held_ && now >= servingFrom_ && callbacks_.unitReady();
   Client& client = *client_;
-  if (!ready) {
+  if (held_ || now < servingFrom_ || !callbacks_.unitReady()) {
     // A paused or restarting unit holds the bus: the time-out starts anew.
     client.partialSince = now;
     return;
@@ -143,31 +143,28 @@ void BusServer::serve(Clock::time_point now) {
   if (now < client.nextSlot) return;
   busframe::Message message;
   std::string error;
-  switch (client.decoder.next(&message, &error)) {
-    case busframe::Decoder::Result::Error:
-      lock.unlock();
-      drop(error, true);
-      return;
-    case busframe::Decoder::Result::NeedMore:
-      if (client.decoder.pending() == 0) {
-        client.partial = false;
-      } else if (!client.partial) {
-        client.partial = true;
-        client.partialSince = now;
-      } else if (now - client.partialSince > kMessageTimeout) {
-        lock.unlock();
-        drop("truncated message: no complete message within " + std::to_string(kMessageTimeout.count()) +
-                 " ms",
-             true);
-      }
-      return;
-    case busframe::Decoder::Result::Message:
-      break;
+  const busframe::Decoder::Result result = client.decoder.next(&message, &error);
+  if (result == busframe::Decoder::Result::Message) {
+    const busframe::Bytes reply = client.session.handle(message);
+    lock.unlock();
+    answer(message.kind, reply, now);
+    return;
   }
-  client.partial = false;
-  const busframe::Bytes reply = client.session.handle(message);
   lock.unlock();
-  client.nextSlot = now + (message.kind == busframe::kWrite ? kWriteSlot : kReadSlot);
+  if (result == busframe::Decoder::Result::Error) {
+    drop(error, true);
+  } else if (client.decoder.pending() == 0) {
+    client.partialSince = now;
+  } else if (now - client.partialSince > kMessageTimeout) {
+    drop("truncated message: no complete message within " + std::to_string(kMessageTimeout.count()) + " ms",
+         true);
+  }
+}
+
+void BusServer::answer(uint8_t kind, const busframe::Bytes& reply, Clock::time_point now) {
+  Client& client = *client_;
+  client.nextSlot = now + (kind == busframe::kWrite ? kWriteSlot : kReadSlot);
+  client.partialSince = now;
   bool complete = false;
   sendAll(client.fd, reply, &complete);
   if (!complete) drop("does not take its answers", false);

@@ -65,7 +65,9 @@ class BusServer {
   void accept();
   // Takes what the client sent; drops it when it has gone or floods.
   void receive();
+  // Carries out the next message when the unit and the pace allow.
   void serve(Clock::time_point now);
+  void answer(uint8_t kind, const busframe::Bytes& reply, Clock::time_point now);
   void drop(const std::string& reason, bool tellClient);
 
   Callbacks callbacks_;

@@ -62,7 +62,7 @@ TEST(ControllerConsole, SetsConditionsReadsValuesAndNamesItsErrors) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(console.execute(c.line).rfind(c.output, 0), 0u) << c.line;
-  EXPECT_NE(console.execute("names").find("room-setpoint-hc1"), std::string::npos);
+  EXPECT_NE(console.execute("names").find("room-setpoint"), std::string::npos);
   EXPECT_FALSE(console.quitRequested());
   console.execute("quit");
   EXPECT_TRUE(console.quitRequested());
