@@ -36,7 +36,7 @@ AppControl::AppControl(Options options, HostLog& log, TraceSink& traces, QObject
 void AppControl::listenOnBus(const std::string& text) {
   bus_ = std::make_unique<BusServer>(BusServer::Callbacks{
       .unitReady = [this] { return host_->running() && !host_->paused(); },
-      .log = [this](const std::string& message) { log_.log("\n" + message); },
+      .log = [this](const std::string& message) { log_.log(message); },
   });
   BusAddress address;
   std::string error;
@@ -67,7 +67,7 @@ void AppControl::showFirmwareMessage(const char* text, const char* title) {
 void AppControl::start() {
   log_.clear();
   log_.log("Application started");
-  if (bus_) log_.log("\nBus listening on " + bus_->address());
+  if (bus_) log_.log("Bus listening on " + bus_->address());
   stop();
   host_->start();
   if (bus_) bus_->release();

@@ -25,7 +25,6 @@ void catchInterrupts() {
 // Standard input, cut into lines; at its end the program goes on without it.
 class LineInput {
  public:
-  bool open() const { return open_; }
   // Waits up to `ms` for input and hands each complete line to `onLine`.
   template <typename OnLine>
   void wait(int ms, OnLine onLine) {
