@@ -37,10 +37,9 @@ SimHost::SimHost(Config config, HostLog& log, QObject* parent)
   traces_.setEcho(config_.traceToStderr);
   log_.setEcho(config_.traceToStderr);
   log_.setMessageBoxes(config_.settings.messageBoxes);
-  app_ = std::make_unique<AppControl>(
-      AppControl::Options{config_.singleInstance, config_.servicePort, config_.speed, config_.controller,
-                          config_.bus},
-      log_, traces_);
+  app_ = std::make_unique<AppControl>(AppControl::Options{config_.singleInstance, config_.servicePort,
+                                                          config_.speed, config_.controller, config_.bus},
+                                      log_, traces_);
   connect(app_.get(), &AppControl::applicationEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   recording_ = std::make_unique<DesktopRecording>(*app_, log_);
   app_->setPanelListener([this] { recording_->panelRefreshed(); });
