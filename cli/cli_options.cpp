@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/unknown_arguments.h"
+#include "sim/bus/bus_address.h"
 #include "sim/duration.h"
 
 namespace {
@@ -51,6 +52,10 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   app.add_flag("--controller", options->controller,
                "Connect the simulated boiler controller to the unit's bus (default: no controller, "
                "demonstration data only)");
+  app.add_option("--bus", options->bus,
+                 "Real time only: put the unit's bus on a socket for a controller of your own: tcp:PORT "
+                 "(127.0.0.1; 0 = a free port), tcp:HOST:PORT or unix:PATH (see docs/bus.md)")
+      ->check(BUS_CheckAddress);
   app.add_option("--catalogue", options->catalogueDirectory,
                  "Write a PNG of every screen in every language (or --lang) and an index page into DIR");
   std::string soak;
@@ -88,6 +93,12 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   if (options->soakMs && (options->realtime || !options->scenarioPaths.empty())) {
     std::fprintf(stderr,
                  "kalvero-cli: --soak runs on its own in virtual time; drop --scenario and --realtime\n");
+    return 2;
+  }
+  if (!options->bus.empty() && (!options->realtime || options->controller)) {
+    std::fprintf(stderr,
+                 "kalvero-cli: --bus needs --realtime and takes the place of --controller (one controller on "
+                 "the bus)\n");
     return 2;
   }
   if (options->realtime && !options->scenarioPaths.empty()) {

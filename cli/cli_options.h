@@ -25,6 +25,7 @@ struct CliOptions {
   bool tickStatistics = false;
   std::string catalogueDirectory;
   bool controller = false;
+  std::string bus;  // real time: a controller of its own on a socket
   std::string coverageFile;
   std::optional<uint64_t> soakMs;
   uint32_t seed = 1;

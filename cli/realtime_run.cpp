@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@
 #include "cli/terminal_front.h"
 #include "gui/core/text.h"
 #include "kernel/timer_task.h"
+#include "sim/bus/bus_server.h"
 #include "sim/controller/controller_thread.h"
 #include "sim/real_time_host.h"
 #include "sim/state_coverage.h"
@@ -56,6 +58,23 @@ class UnitStatus {
   std::string language_ = "?";
   std::string message_;
 };
+// The address is named on standard error, so that a script or test that
+// asked for port 0 learns the port.
+std::unique_ptr<BusServer> listenOnBus(const std::string& text, RealTimeHost& host,
+                                       const std::function<void(const std::string&)>& log) {
+  BusAddress address;
+  std::string error;
+  auto bus = std::make_unique<BusServer>(BusServer::Callbacks{
+      .unitReady = [&host] { return host.running() && !host.paused(); },
+      .log = log,
+  });
+  if (!BUS_ParseAddress(text, &address, &error) || !bus->listen(address, &error)) {
+    std::fprintf(stderr, "kalvero-cli: no bus: %s\n", error.c_str());
+    return nullptr;
+  }
+  log("bus listening on " + bus->address() + " (one controller at a time)");
+  return bus;
+}
 }  // namespace
 
 int CLI_RunRealtime(const CliOptions& options) {
@@ -94,9 +113,13 @@ int CLI_RunRealtime(const CliOptions& options) {
   RealTimeHost host(hostOptions, callbacks);
   hostPointer = &host;
 
+  std::unique_ptr<BusServer> bus;
+  if (!options.bus.empty() && !(bus = listenOnBus(options.bus, host, callbacks.log))) return 2;
+
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   host.start();
+  if (bus) bus->release();
   simctl::SimController controller;
   std::unique_ptr<simctl::ControllerThread> controllerThread;
   if (options.controller) controllerThread = std::make_unique<simctl::ControllerThread>(controller, host);
@@ -111,6 +134,7 @@ int CLI_RunRealtime(const CliOptions& options) {
       break;
   }
   controllerThread.reset();
+  bus.reset();
   host.stop();
   hostPointer = nullptr;
   traceLog.close();

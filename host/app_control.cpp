@@ -31,6 +31,20 @@ AppControl::AppControl(Options options, HostLog& log, TraceSink& traces, QObject
   host_ = std::make_unique<RealTimeHost>(hostOptions, callbacks);
   host_->setSpeedFactor(options.speed);
   controllerWanted_ = options.controller;
+  if (!options.bus.empty()) listenOnBus(options.bus);
+}
+
+void AppControl::listenOnBus(const std::string& text) {
+  bus_ = std::make_unique<BusServer>(BusServer::Callbacks{
+      .unitReady = [this] { return host_->running() && !host_->paused(); },
+      .log = [this](const std::string& message) { log_.log(message); },
+  });
+  BusAddress address;
+  std::string error;
+  if (!BUS_ParseAddress(text, &address, &error) || !bus_->listen(address, &error)) {
+    log_.error("No bus on " + text + ": " + error);
+    bus_.reset();
+  }
 }
 
 AppControl::~AppControl() { stop(); }
@@ -56,7 +70,9 @@ void AppControl::start() {
   // appears after "Application started".
   stop();
   log_.beginStart();
+  if (bus_) log_.log("Bus listening on " + bus_->address());
   host_->start();
+  if (bus_) bus_->release();
   if (controllerWanted_) connectController();
 }
 
@@ -76,6 +92,7 @@ bool AppControl::setControllerCondition(const std::string& name, const std::stri
 void AppControl::stop() {
   // The bus entry points belong to the firmware life that the stop ends.
   disconnectController();
+  if (bus_) bus_->hold();
   host_->stop();
   pauseCount_ = 0;
 }
@@ -91,6 +108,10 @@ void AppControl::setControllerConnected(bool connected) {
 }
 
 void AppControl::connectController() {
+  if (bus_) {
+    log_.error("The bus belongs to the controller on " + bus_->address() + "; no simulated controller");
+    return;
+  }
   if (!controllerThread_) controllerThread_ = std::make_unique<simctl::ControllerThread>(controller_, *host_);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "sim/bus/bus_server.h"
 #include "sim/controller/controller_thread.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/real_time_host.h"
@@ -25,6 +26,7 @@ class AppControl : public QObject {
     std::string servicePort = "pty";
     int speed = 1;
     bool controller = false;  // connect the simulated controller at start
+    std::string bus;          // listen for a controller of one's own (docs/bus.md)
   };
 
   AppControl(Options options, HostLog& log, TraceSink& traces, QObject* parent = nullptr);
@@ -65,6 +67,7 @@ class AppControl : public QObject {
   void showFirmwareMessage(const char* text, const char* title);
   void connectController();
   void disconnectController();
+  void listenOnBus(const std::string& text);
 
   HostLog& log_;
   TraceSink& traces_;
@@ -75,6 +78,8 @@ class AppControl : public QObject {
   simctl::SimController controller_;
   std::unique_ptr<simctl::ControllerThread> controllerThread_;
   bool controllerWanted_ = false;
+  // The bus on a socket; it outlives restarts, and so does its client.
+  std::unique_ptr<BusServer> bus_;
   // Set before the unit starts; read on the application thread.
   std::function<void()> panelListener_;
 };

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "sim/bus/bus_address.h"
+
 std::optional<int> HOST_ParseOptions(int argc, char** argv, HostOptions* options) {
   CLI::App app{"kalvero-sim: the operating unit of the Kalvero 200 KM3D on the desktop"};
   int language = -1;
@@ -18,8 +20,14 @@ std::optional<int> HOST_ParseOptions(int argc, char** argv, HostOptions* options
   app.add_option("--quit-after", quitAfter, "End after this many milliseconds (no message boxes)")
       ->check(CLI::Range(0, 24 * 3600 * 1000));
   app.add_option("--grab", options->grabFile, "With --quit-after: save the main window as PNG at the end");
-  app.add_flag("--controller", options->controller, "Connect the simulated boiler controller at start");
+  auto* controller =
+      app.add_flag("--controller", options->controller, "Connect the simulated boiler controller at start");
   app.add_option("--service-port", options->servicePort, "pty (default), none, or a serial device path");
+  app.add_option("--bus", options->bus,
+                 "The unit's bus on a socket for a controller of your own: tcp:PORT, "
+                 "tcp:HOST:PORT or unix:PATH (see docs/bus.md)")
+      ->check(BUS_CheckAddress)
+      ->excludes(controller);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -15,6 +15,7 @@ struct HostOptions {
   std::optional<int> quitAfterMs;  // end the program after this time
   std::string grabFile;            // with --quit-after: picture of the main window at the end
   std::string servicePort = "pty";
+  std::string bus;  // a controller of one's own on a socket (tcp:PORT, unix:PATH)
 };
 
 // Error message boxes are for a user who started the program without

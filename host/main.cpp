@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   config.traceToStderr = options.trace;
   config.servicePort = options.servicePort;
   config.controller = options.controller;
+  config.bus = options.bus;
 
   HostLog log;
   SIM_SetStartLanguage(options.language);

@@ -40,7 +40,7 @@ SimHost::SimHost(Config config, HostLog& log, QObject* parent)
   log_.setEcho(config_.traceToStderr);
   log_.setMessageBoxes(config_.settings.messageBoxes);
   app_ = std::make_unique<AppControl>(
-      AppControl::Options{config_.singleInstance, config_.servicePort, config_.speed, config_.controller},
+      AppControl::Options{config_.singleInstance, config_.servicePort, config_.speed, config_.controller, config_.bus},
       log_, traces_);
   // The host ends with the unit.
   connect(app_.get(), &AppControl::applicationEnded, this, &SimHost::endProgram, Qt::QueuedConnection);

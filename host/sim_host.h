@@ -37,6 +37,7 @@ class SimHost : public QObject {
     bool singleInstance = true;
     std::string servicePort = "pty";
     bool controller = false;  // simulated controller on the bus from the start
+    std::string bus;          // or a controller of one's own on this socket
     // Unset: "Device.bmp"/"Device1.bmp" of the working directory, else built in.
     std::optional<DevicePictures> pictures;
     QString pictureDirectory = QStringLiteral(".");

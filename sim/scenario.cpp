@@ -467,11 +467,30 @@ std::string SIM_KeyName(uint8_t hardkey) {
   return std::to_string(hardkey);
 }
 
+namespace {
+
+// Runs `parse`, turning its errors into "source:line: message".
+template <typename Parse>
+bool reportingErrors(const std::string& source, std::string* error, Parse parse) {
+  try {
+    parse();
+  } catch (const ParseError& e) {
+    *error = source + ":" + std::to_string(e.line) + ": " + e.text;
+    return false;
+  } catch (const YAML::Exception& e) {
+    *error = source + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName, Scenario* scenario,
                        std::string* error) {
   scenario->file = fileName;
   scenario->steps.clear();
-  try {
+  return reportingErrors(fileName, error, [&] {
     const YAML::Node root = YAML::Load(yamlText);
     if (!root.IsMap()) throw ParseError(root, "a scenario is a map with 'name' and 'steps'");
     for (const auto& field : root) {
@@ -487,14 +506,17 @@ bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName,
     if (!steps) throw ParseError(root, "the scenario has no 'steps'");
     if (!steps.IsSequence()) throw ParseError(steps, "'steps' must be a list");
     for (const auto& item : steps) scenario->steps.push_back(parseStep(item));
-  } catch (const ParseError& e) {
-    *error = fileName + ":" + std::to_string(e.line) + ": " + e.text;
-    return false;
-  } catch (const YAML::Exception& e) {
-    *error = fileName + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg;
-    return false;
-  }
-  return true;
+  });
+}
+
+bool SIM_ParseControllerConditions(const std::string& yamlText, const std::string& source,
+                                   std::vector<std::pair<std::string, std::string>>* conditions,
+                                   std::string* error) {
+  return reportingErrors(source, error, [&] {
+    ScenarioStep step;
+    readControllerConditions(YAML::Load(yamlText), &step);
+    *conditions = std::move(step.controllerFields);
+  });
 }
 
 bool SIM_LoadScenario(const std::string& path, Scenario* scenario, std::string* error) {

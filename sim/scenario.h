@@ -70,6 +70,12 @@ bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName,
                        std::string* error);
 // The steps a scenario may take, as written ("delay", "wait-trace", ...).
 std::vector<std::string> SIM_StepKeywords();
+// The conditions of a `controller:` step, written as the YAML map that
+// follows the key ("{fault: on, circuits: 2}" or a block map), checked as a
+// scenario checks them; `source` names the text in errors.
+bool SIM_ParseControllerConditions(const std::string& yamlText, const std::string& source,
+                                   std::vector<std::pair<std::string, std::string>>* conditions,
+                                   std::string* error);
 // A key as a scenario names it ("ok", "menu+ok", "14") to its hardkey number.
 bool SIM_ParseKey(const std::string& name, uint8_t* hardkey);
 // The name a scenario uses for a hardkey ("ok", "menu+down", "14").

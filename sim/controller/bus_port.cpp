@@ -8,6 +8,24 @@
 
 namespace simctl {
 
+namespace {
+
+// Longer than any object: a read stops here whatever the unit says.
+constexpr std::size_t kMaxReadFrame = 300;
+
+class InProcessBus : public BusPort {
+ public:
+  bool writeObject(uint8_t id, const Bytes& data) override { return BUS_WriteObject(id, data); }
+  Bytes readData(uint8_t request) override { return BUS_ReadData(request); }
+};
+
+}  // namespace
+
+BusPort& BUS_InProcess() {
+  static InProcessBus bus;
+  return bus;
+}
+
 bool BUS_WriteRaw(const Bytes& frame) {
   bool acknowledged = true;
   IRQ_RunRoutine([&] {
@@ -31,24 +49,34 @@ Bytes BUS_EncodeWriteFrame(uint8_t id, const Bytes& data) {
 
 bool BUS_WriteObject(uint8_t id, const Bytes& data) { return BUS_WriteRaw(BUS_EncodeWriteFrame(id, data)); }
 
-Bytes BUS_Read(uint8_t request) {
+Bytes BUS_ReadUnconfirmed(uint8_t request) {
   Bytes out;
   IRQ_RunRoutine([&] {
     DIS_ByteReceived(request);
     DIS_FrameEnd(kDisFrameEndRead);
-    while (DIS_MoreToTransmit() && out.size() < 300) out.push_back(DIS_ByteToTransmit());
-    DIS_TransmitFinished(true);
+    while (DIS_MoreToTransmit() && out.size() < kMaxReadFrame) out.push_back(DIS_ByteToTransmit());
   });
   return out;
 }
 
-Bytes BUS_ReadData(uint8_t request) {
-  const Bytes frame = BUS_Read(request);
+void BUS_FinishRead(bool acknowledged) {
+  IRQ_RunRoutine([&] { DIS_TransmitFinished(acknowledged); });
+}
+
+Bytes BUS_Read(uint8_t request) {
+  Bytes out = BUS_ReadUnconfirmed(request);
+  BUS_FinishRead(true);
+  return out;
+}
+
+Bytes BUS_FrameData(const Bytes& frame) {
   if (frame.size() < 2 || frame[0] + 2u != frame.size()) return {};
   uint8_t sum = frame[0];
   for (std::size_t i = 1; i + 1 < frame.size(); ++i) sum = static_cast<uint8_t>(sum + frame[i]);
   if (sum != frame.back()) return {};
   return Bytes(frame.begin() + 1, frame.end() - 1);
 }
+
+Bytes BUS_ReadData(uint8_t request) { return BUS_FrameData(BUS_Read(request)); }
 
 }  // namespace simctl

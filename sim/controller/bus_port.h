@@ -10,6 +10,21 @@ namespace simctl {
 
 using Bytes = std::vector<uint8_t>;
 
+// What the controller's bus actions go through: the unit's entry points in
+// this process, or a socket to a unit in another one.
+class BusPort {
+ public:
+  virtual ~BusPort() = default;
+  // Writes object `id` with `data`; true when the unit acknowledged every byte.
+  virtual bool writeObject(uint8_t id, const Bytes& data) = 0;
+  // The data of a read with request byte `request`; empty when the unit had
+  // nothing or the answer's length or checksum was wrong.
+  virtual Bytes readData(uint8_t request) = 0;
+};
+
+// The unit running in this process.
+BusPort& BUS_InProcess();
+
 // Writes object `id` with `data`. Answers whether the unit acknowledged
 // every byte; a committed frame is followed by signal 130 to the link task.
 bool BUS_WriteObject(uint8_t id, const Bytes& data);
@@ -19,6 +34,13 @@ Bytes BUS_EncodeWriteFrame(uint8_t id, const Bytes& data);
 bool BUS_WriteRaw(const Bytes& frame);
 // Writes `request` and reads the unit's answer: length, data, checksum.
 Bytes BUS_Read(uint8_t request);
+// As BUS_Read, but the transmission stays unconfirmed until
+// BUS_FinishRead: a controller that vanishes before it confirmed leaves the
+// telegram with the unit for the next read.
+Bytes BUS_ReadUnconfirmed(uint8_t request);
+void BUS_FinishRead(bool acknowledged);
+// The data of a read answer `frame` whose length and checksum are right; empty otherwise.
+Bytes BUS_FrameData(const Bytes& frame);
 // The data of a read answer whose length and checksum are right; empty otherwise.
 Bytes BUS_ReadData(uint8_t request);
 

@@ -32,6 +32,11 @@ void SimController::seedOnce() {
   pending_.clear();
 }
 
+void SimController::seed() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  seedOnce();
+}
+
 void SimController::reset() {
   std::lock_guard<std::mutex> lock(mutex_);
   model_ = PlantModel{};
@@ -59,19 +64,19 @@ bool SimController::writeStatusIfDue(uint64_t nowMs) {
   if (record == lastStatus_ && nowMs < heartbeatMs_) {
     // The unit moves its telegram queue on at each frame it receives; an
     // empty request mask keeps that beat without a status event.
-    if (!BUS_WriteObject(kRequestMaskObject, Bytes{0, 0})) ++stats_.refusedFrames;
+    if (!bus_->writeObject(kRequestMaskObject, Bytes{0, 0})) ++stats_.refusedFrames;
     ++stats_.framesWritten;
     return true;
   }
   heartbeatMs_ = nowMs + kStatusHeartbeatMs;
-  if (!BUS_WriteObject(kStatusObject, record)) ++stats_.refusedFrames;
+  if (!bus_->writeObject(kStatusObject, record)) ++stats_.refusedFrames;
   ++stats_.framesWritten;
   lastStatus_ = std::move(record);
   return true;
 }
 
 bool SimController::pollTelegram() {
-  const Bytes telegram = BUS_ReadData(0);
+  const Bytes telegram = bus_->readData(0);
   ++stats_.framesRead;
   if (telegram.empty()) return false;
   if (telegram.size() >= 4 && telegram[0] == 20 && telegram[3] == 240) {
@@ -84,7 +89,7 @@ bool SimController::pollTelegram() {
 }
 
 void SimController::writeAnswer() {
-  if (!BUS_WriteObject(kAnswerObject, pendingAnswer_)) ++stats_.refusedFrames;
+  if (!bus_->writeObject(kAnswerObject, pendingAnswer_)) ++stats_.refusedFrames;
   ++stats_.framesWritten;
   ++stats_.telegramsAnswered;
   pendingAnswer_.clear();

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "sim/controller/bus_port.h"
 #include "sim/controller/controller_keys.h"
 #include "sim/controller/plant_model.h"
 
@@ -30,6 +31,9 @@ struct Statistics {
 
 class SimController {
  public:
+  // The unit in this process, or one behind another bus port (a socket).
+  explicit SimController(BusPort& bus = BUS_InProcess()) : bus_(&bus) {}
+
   static constexpr uint32_t kSlotMs = 30;      // after a frame that wants a follow-up
   static constexpr uint32_t kIdlePollMs = 90;  // after a read that found nothing
   // Every second a frame goes to the unit: the status record when it
@@ -44,6 +48,9 @@ class SimController {
   // itself again from the unit's next life. Only while no thread steps it.
   void reset();
 
+  // Takes the start data from the data image now instead of at the first
+  // bus action, with the conditions set so far on top.
+  void seed();
   // One bus action at unit time `nowMs`; returns the delay to the next.
   uint32_t step(uint64_t nowMs);
   // Schedules step() on the virtual-time host for as long as it runs.
@@ -81,6 +88,7 @@ class SimController {
   void writeAnswer();
 
   mutable std::mutex mutex_;
+  BusPort* bus_;
   PlantModel model_;
   bool seeded_ = false;
   std::vector<std::pair<std::string, std::string>> pending_;

@@ -31,6 +31,9 @@ TEST(CliOptions, UsageErrorsExitWithTwo) {
       {"--run-for", "1s", "--lang", "19"},
       {"--scenario", "/no/such/file.yaml"},
       {"--bogus"},
+      {"--run-for", "1s", "--bus", "tcp:5555"},             // the socket is for real time
+      {"--realtime", "--bus", "tcp:5555", "--controller"},  // one controller on the bus
+      {"--realtime", "--bus", "5555"},                      // no such address
   };
   for (const auto& args : bad) {
     CliOptions options;
@@ -42,6 +45,8 @@ TEST(CliOptions, UsageErrorsExitWithTwo) {
   EXPECT_EQ(*options.runForMs, 86400000u);
   EXPECT_EQ(*options.language, 3);
   EXPECT_EQ(options.startLocalSeconds, *SIM_ParseLocalClock("2027-01-31T23:59:30"));
+  EXPECT_EQ(parse({"--realtime", "--bus", "unix:/tmp/kalvero-bus"}, &options), std::nullopt);
+  EXPECT_EQ(options.bus, "unix:/tmp/kalvero-bus");
 }
 
 TEST(CliOptions, ScenarioOptionsWinOverTheCommandLine) {

@@ -5,31 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/data_image.h"
 #include "data/dis_frame.h"
 #include "data/dis_link_control.h"
-#include "data/display_link.h"
-#include "kernel/active_object.h"
 #include "platform/interrupt.h"
-#include "sim/virtual_time_host.h"
+#include "tests/fuzz/link_start.h"
 
 namespace {
-
-StateResult Sink(Hsm*, const Event* e) { return e->sig == SIG_EMPTY ? StateResult(&HSM_Top) : nullptr; }
-
-void startLink() {
-  static VirtualTimeHost host(1796889600);
-  HOST_Install(&host);
-  IRQ_InitLocks();
-  for (AoNumber n = AO_BED; n <= AO_DIS; ++n) AO_Init(n);
-  AO_ClearReady();
-  DAT_Init(kStartCold);
-  AO_Start(AO_BED, &Sink, 0);
-  AO_Start(AO_DTM, &Sink, 0);
-  AO_Start(AO_DIS, &DIS_I2C_Task, kStartCold);
-  AO_Post(AO_DIS, SIG_DIS_START, 0);
-  AO_Run();
-}
 
 class Program {
  public:
@@ -55,7 +36,7 @@ void readFrame(uint8_t request, bool acknowledge) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  startLink();
+  FUZZ_StartLink();
   Program program(data, size);
   while (!program.done()) {
     const uint8_t op = program.next();
