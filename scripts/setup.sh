@@ -10,6 +10,7 @@ packages=(
   gettext fonts-dejavu-core
   xvfb xauth libx11-6 libxtst6
   clang libclang-rt-14-dev
+  emscripten chromium
 )
 
 missing=()
