@@ -3,8 +3,9 @@
 // paced virtual-time host, simulated controller, recorder) is kalvero.js.
 "use strict";
 
-const PICTURE_WIDTH = 450;
-const PICTURE_HEIGHT = 311;
+// The size of the device pictures in use (the built-in pair's until another is loaded).
+let pictureWidth = 450;
+let pictureHeight = 311;
 const LCD_X = 45;
 const LCD_Y = 30;
 const LCD_WIDTH = 240;
@@ -154,15 +155,33 @@ function savePng(blob, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-// The display at zoom 1, pixel for pixel as kalvero-cli --screenshot saves it.
-function screenshot() {
+// The display at zoom 1 as PNG, pixel for pixel as kalvero-cli --screenshot saves it.
+function displayPng() {
   const canvas = document.createElement("canvas");
   canvas.width = LCD_WIDTH;
   canvas.height = LCD_HEIGHT;
   const context = canvas.getContext("2d");
   const image = context.createImageData(LCD_WIDTH, LCD_HEIGHT);
-  if (!panelRgba(image.data)) return;
+  if (!panelRgba(image.data)) return null;
   context.putImageData(image, 0, 0);
+  return new Promise((done) => canvas.toBlob(done, "image/png"));
+}
+
+// Ctrl+C as on the desktop: the display on the clipboard.
+async function copyDisplay() {
+  const png = await displayPng();
+  if (!png) return;
+  try {
+    await navigator.clipboard.write([new ClipboardItem({ "image/png": png })]);
+    $("status").textContent = "The display is on the clipboard.";
+  } catch (error) {
+    $("status").textContent = `The browser keeps the clipboard closed (${error.message}); use Screenshot.`;
+  }
+}
+
+async function screenshot() {
+  const png = displayPng();
+  if (!png) return;
   let name;
   if (recording) {
     name = `recorded-${++recordedScreenshots}.png`;
@@ -170,7 +189,7 @@ function screenshot() {
   } else {
     name = `kalvero-${new Date().toISOString().replace(/[-:]/g, "").slice(0, 15)}.png`;
   }
-  canvas.toBlob((blob) => savePng(blob, name), "image/png");
+  savePng(await png, name);
 }
 
 // ---- Keys -------------------------------------------------------------------
@@ -232,6 +251,8 @@ function withoutTransparent(data) {
 
 // The device picture shaped by its transparent colour, as the desktop shapes its window.
 function showDevice(deviceData) {
+  pictureWidth = deviceData.width;
+  pictureHeight = deviceData.height;
   $("device-picture").src = withoutTransparent(deviceData);
 }
 
@@ -244,6 +265,8 @@ function buildKeys(pressedData) {
   unit.HEAPU8.set(pressedData.data, bytes);
   const count = unit._web_scan_hardkeys(bytes, pressedData.width, pressedData.height);
   unit._free(bytes);
+  const scanError = unit.UTF8ToString(unit._web_scan_error());
+  if (scanError) showPictureError(scanError);
 
   pressedPicture = withoutTransparent(pressedData);
 
@@ -272,11 +295,11 @@ function layout() {
   const width = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   const narrow = matchMedia("(max-width: 760px)").matches;
   const height = narrow ? Infinity : stage.clientHeight - 60;
-  const steps = Math.max(1, Math.floor(Math.min(width * ratio / PICTURE_WIDTH, height * ratio / PICTURE_HEIGHT)));
+  const steps = Math.max(1, Math.floor(Math.min(width * ratio / pictureWidth, height * ratio / pictureHeight)));
   scale = steps / ratio;
   const device = $("device");
-  device.style.width = `${PICTURE_WIDTH * scale}px`;
-  device.style.height = `${PICTURE_HEIGHT * scale}px`;
+  device.style.width = `${pictureWidth * scale}px`;
+  device.style.height = `${pictureHeight * scale}px`;
   Object.assign(lcd.style, {
     left: `${LCD_X * scale}px`, top: `${LCD_Y * scale}px`,
     width: `${LCD_WIDTH * scale}px`, height: `${LCD_HEIGHT * scale}px`,
@@ -286,7 +309,7 @@ function layout() {
     Object.assign(element.style, {
       left: `${x * scale}px`, top: `${y * scale}px`, width: `${w * scale}px`, height: `${h * scale}px`,
       backgroundImage: `url(${pressedPicture})`,
-      backgroundSize: `${PICTURE_WIDTH * scale}px ${PICTURE_HEIGHT * scale}px`,
+      backgroundSize: `${pictureWidth * scale}px ${pictureHeight * scale}px`,
       backgroundPosition: `${-x * scale}px ${-y * scale}px`,
     });
   }
@@ -297,6 +320,7 @@ function keyboard(event, pressed) {
   if (event.target.closest && event.target.closest("select, input")) return;
   if (event.ctrlKey || event.altKey || event.metaKey) {
     if (pressed && event.ctrlKey && event.code === "KeyS") { event.preventDefault(); screenshot(); }
+    if (pressed && event.ctrlKey && event.code === "KeyC" && !getSelection().toString()) { event.preventDefault(); copyDisplay(); }
     return;
   }
   const shortcuts = { F3: restartFresh, F4: () => setPaused(true), F5: () => setPaused(false), F6: toggleRecording };
@@ -313,6 +337,12 @@ function keyboard(event, pressed) {
 
 let paused = false;
 function setPaused(on) {
+  if (on === paused) {
+    // The desktop's words for the same misuse of F4 and F5.
+    $("status").textContent = on ? "Application paused already ..." : "Application is not stopped...";
+    return;
+  }
+  $("status").textContent = "";
   paused = on;
   unit._web_set_paused(on ? 1 : 0);
   $("pause").textContent = on ? "Resume" : "Pause";
@@ -340,8 +370,11 @@ function setCondition(name, value) {
   $("condition-error").textContent = error;
 }
 
+// Also the language: the controller reports its own at every start, and the
+// unit takes it over the start language.
 function resendConditions() {
   if (!$("controller").checked) return;
+  if (+$("language").value >= 0) setCondition("language", $("language").value);
   for (const element of document.querySelectorAll("[data-condition]")) {
     const value = conditionValue(element);
     if (value !== CONDITION_DEFAULTS[element.dataset.condition]) setCondition(element.dataset.condition, value);
@@ -393,10 +426,14 @@ async function readFile(file) {
   return new Uint8Array(await file.arrayBuffer());
 }
 
+function showPictureError(text) {
+  $("picture-error").textContent = text;
+  $("picture-error").hidden = false;
+}
+
 // A picture pair of the user's: the same reader and the same refusals as on the desktop.
 async function loadPictures(files) {
-  const error = $("picture-error");
-  error.hidden = true;
+  $("picture-error").hidden = true;
   const byName = {};
   for (const file of files) byName[file.name.toLowerCase()] = file;
   const device = byName["device.bmp"];
@@ -417,12 +454,11 @@ async function loadPictures(files) {
     const rgba = unit._web_picture_rgba();
     decoded.push(new ImageData(new Uint8ClampedArray(unit.HEAPU8.subarray(rgba, rgba + width * height * 4)), width, height));
   }
-  if (decoded.length === 2 && (decoded[0].width !== PICTURE_WIDTH || decoded[0].height !== PICTURE_HEIGHT ||
-      decoded[1].width !== PICTURE_WIDTH || decoded[1].height !== PICTURE_HEIGHT))
-    problems.push(`The pictures must be ${PICTURE_WIDTH} x ${PICTURE_HEIGHT}, with the display at (${LCD_X}, ${LCD_Y}).`);
+  if (decoded.length === 2 && (decoded[0].width !== decoded[1].width || decoded[0].height !== decoded[1].height ||
+      decoded[0].width < LCD_X + LCD_WIDTH || decoded[0].height < LCD_Y + LCD_HEIGHT))
+    problems.push(`The two pictures must have the same size, with room for the display at (${LCD_X}, ${LCD_Y}).`);
   if (problems.length) {
-    error.textContent = problems.join("\n") + "\nThe built-in pictures stay.";
-    error.hidden = false;
+    showPictureError(problems.join("\n") + "\nThe built-in pictures stay.");
     return;
   }
   showDevice(decoded[0]);
@@ -469,6 +505,10 @@ function setUpControls() {
   window.addEventListener("blur", () => {
     for (const code of keyboardHeld) key(KEYBOARD[code], false);
     keyboardHeld.clear();
+  });
+  // After a choice in the panel the keyboard drives the device again.
+  $("panel").addEventListener("change", (event) => {
+    if (event.target.matches("select, input[type=checkbox]")) event.target.blur();
   });
   window.addEventListener("resize", layout);
   showControllerState();

@@ -26,6 +26,7 @@ extern "C" {
 
 // Scans a pressed-keys picture given as RGBA rows; returns the hardkey count.
 EMSCRIPTEN_KEEPALIVE int web_scan_hardkeys(const uint8_t* rgba, int width, int height) {
+  pictureError.clear();
   hardkeys = HardkeyTable([](const std::string& error) { pictureError = error; });
   RgbImage image;
   image.width = width;
@@ -36,6 +37,9 @@ EMSCRIPTEN_KEEPALIVE int web_scan_hardkeys(const uint8_t* rgba, int width, int h
   hardkeys.scan(image, kTransparent);
   return hardkeys.count();
 }
+
+// What the scan reported ("Too many hardkeys ..."); empty when nothing.
+EMSCRIPTEN_KEEPALIVE const char* web_scan_error() { return pictureError.c_str(); }
 
 // x0, y0, x1 (one past), y1 (last row) of a hardkey; all 0 for a key without a window.
 EMSCRIPTEN_KEEPALIVE const int32_t* web_hardkey_rect(int number) {

@@ -15,6 +15,7 @@
 #include "sim/scenario_recorder.h"
 #include "sim/screen_text.h"
 #include "sim/start_language.h"
+#include "sim/trace_log.h"
 #include "sim/unit.h"
 #include "web/src/web_host.h"
 
@@ -23,6 +24,10 @@ namespace {
 // The scenario step `press` holds a key this long; a quicker click is held
 // as long, so that the 20 ms key scan always sees it (and a replay too).
 constexpr uint64_t kShortestPressMs = 100;
+// A key pressed right after another's release waits this long, so that the
+// key scan (two samples 20 ms apart) sees no key in between, as it would
+// between two presses of a finger.
+constexpr uint64_t kReleaseGapMs = 60;
 // The trace pane keeps the newest lines; older ones make room.
 constexpr size_t kTraceKeptBytes = 256 * 1024;
 
@@ -80,6 +85,7 @@ class Page : public VirtualTimeHost::Listener {
       controllerScheduled_ = false;
       if (settings.controller) scheduleController(simctl::SimController::kFirstFrameMs);
       for (bool& held : held_) held = false;
+      keysFreeAt_ = 0;
       kalvero_unit_started();
       SIM_RunUnit(*host);
     }
@@ -103,10 +109,12 @@ class Page : public VirtualTimeHost::Listener {
     held_[number] = pressed;
     uint64_t at = host->now();
     if (pressed) {
+      at = std::max(at, keysFreeAt_);
       pressedAt_[number] = at;
       recorder.keyDown(number, at);
     } else {
       at = std::max(at, pressedAt_[number] + kShortestPressMs);
+      keysFreeAt_ = std::max(keysFreeAt_, at + kReleaseGapMs);
       recorder.keyUp(number, at);
     }
     WebHost* h = host.get();
@@ -135,7 +143,7 @@ class Page : public VirtualTimeHost::Listener {
   // VirtualTimeHost::Listener
   void onTrace(uint64_t timeMs, const char* text) override {
     if (!traceOn) return;
-    trace += "[" + std::to_string(timeMs) + "]" + text;
+    trace += stamper_.stamp(timeMs, text);
     if (trace.size() > kTraceKeptBytes) trace.erase(0, trace.size() - kTraceKeptBytes / 2);
   }
   void onMessageBox(const char* text, const char* title) override {
@@ -168,9 +176,11 @@ class Page : public VirtualTimeHost::Listener {
   }
 
   int64_t nextStartLocalSeconds_ = 0;
+  TraceStamper stamper_;
   bool controllerScheduled_ = false;
   bool held_[kHardkeyLastSpecial + 1] = {};
   uint64_t pressedAt_[kHardkeyLastSpecial + 1] = {};
+  uint64_t keysFreeAt_ = 0;
 };
 
 Page page;

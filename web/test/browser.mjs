@@ -12,7 +12,7 @@ export const chromiumPath = process.env.KALVERO_CHROMIUM ?? "/usr/bin/chromium";
 // Nothing of the browser's own goes to the network, and every run starts
 // with a fresh profile (Playwright makes one per launch).
 const FLAGS = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", "--disable-features=Translate,MediaRouter"];
+  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", "--disable-features=Translate,MediaRouter"];
 
 export async function openBrowser() {
   if (!existsSync(join(site, "kalvero.wasm"))) throw new Error(`no built page in ${site} (scripts/web.sh --build)`);
@@ -30,8 +30,15 @@ export async function openBrowser() {
 }
 
 // Waits in the page until `predicate` (run in the page) holds.
+// A time-out names what the display showed, to tell a slow run from a wrong screen.
 export async function until(page, predicate, arg, timeout = 20000) {
-  await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
+  try {
+    await page.waitForFunction(predicate, arg, { timeout, polling: 50 });
+  } catch (error) {
+    const shown = await page.evaluate(() => window.kalveroPage?.texts()).catch(() => "(no page)");
+    error.message += `\nThe display showed:\n${shown}`;
+    throw error;
+  }
 }
 
 // A real pointer press on a key of the device picture (or any element).

@@ -15,8 +15,9 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 }
 
-// CPU seconds (user + system) of every process of the browser, from /proc.
-function browserCpuSeconds(rootPid) {
+// CPU seconds (user + system) of every process this one started (the
+// browser's), from /proc.
+function browserCpuSeconds(rootPid = process.pid) {
   const ticksPerSecond = 100;
   const children = new Map();
   for (const entry of readdirSync("/proc")) {
@@ -33,7 +34,7 @@ function browserCpuSeconds(rootPid) {
   const queue = [rootPid];
   while (queue.length) {
     const pid = queue.pop();
-    total += children.get(pid)?.ticks ?? 0;
+    if (pid !== rootPid) total += children.get(pid)?.ticks ?? 0;
     for (const [child, info] of children) if (info.parent === pid) queue.push(child);
   }
   return total / ticksPerSecond;
@@ -84,7 +85,6 @@ try {
   await page.keyboard.press("Escape");
   await page.selectOption("#speed", "60");
   let trace = "";
-  await until(page, () => true);
   for (let waited = 0; !trace.includes(" BRA_RuheAnimation Init") && waited < 30000; waited += 200) {
     trace += await page.evaluate(() => window.kalveroPage.takeTrace());
     await page.waitForTimeout(200);
@@ -96,15 +96,15 @@ try {
   await cdp.send("Performance.enable");
   const taskSeconds = async () =>
     (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
-  const pid = session.browser.process?.()?.pid;
+  const onLinux = process.platform === "linux";
   const seconds = 20;
-  const [task0, cpu0, wall0] = [await taskSeconds(), pid ? browserCpuSeconds(pid) : 0, performance.now()];
+  const [task0, cpu0, wall0] = [await taskSeconds(), onLinux ? browserCpuSeconds() : 0, performance.now()];
   await page.waitForTimeout(seconds * 1000);
-  const [task1, cpu1, wall1] = [await taskSeconds(), pid ? browserCpuSeconds(pid) : 0, performance.now()];
+  const [task1, cpu1, wall1] = [await taskSeconds(), onLinux ? browserCpuSeconds() : 0, performance.now()];
   const wall = (wall1 - wall0) / 1000;
   console.log(`idle CPU          screen saver ${trace.includes(" BRA_RuheAnimation Init") ? "running" : "NOT reached"}: ` +
     `page ${((100 * (task1 - task0)) / wall).toFixed(1)} % of a core` +
-    (pid ? `, all Chromium processes ${((100 * (cpu1 - cpu0)) / wall).toFixed(1)} %` : "") + ` over ${wall.toFixed(0)} s; goal <= 3 %`);
+    (onLinux ? `, all Chromium processes ${((100 * (cpu1 - cpu0)) / wall).toFixed(1)} %` : "") + ` over ${wall.toFixed(0)} s; goal <= 3 %`);
   await context.close();
 } finally {
   await session.close();

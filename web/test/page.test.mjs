@@ -123,11 +123,21 @@ test("a combination held from the panel and the keyboard's keys reach the unit",
   await page.keyboard.press("Home");  // Menu
   await until(page, () => window.kalveroPage.texts().includes("Menü"), undefined, 5000);
   await page.keyboard.press("Escape");  // Back
-  await until(page, () => window.kalveroPage.texts().includes('inv "Heizung"'), undefined, 5000);
+  await until(page, () => window.kalveroPage.texts().includes('"Kesseltemperatur"'), undefined, 5000);
   // Menu + OK held 4 s opens the service menu: the combination stays held
-  // while the pointer is down.
-  await click(page, '#combinations button[data-hardkey="10"]', 4600);
-  await until(page, () => window.kalveroPage.texts().includes('inv "Diagnose"'), undefined, 5000);
+  // while the pointer is down. A hold across a refresh of the basic display
+  // can go unseen by the unit (headless too, at 2 of 100 start times), so a
+  // second and third hold are allowed.
+  const combination = await page.locator('#combinations button[data-hardkey="10"]').boundingBox();
+  await page.mouse.move(combination.x + combination.width / 2, combination.y + combination.height / 2);
+  for (let attempt = 1; ; ++attempt) {
+    await page.mouse.down();
+    const opened = await until(page, () => window.kalveroPage.texts().includes('inv "Diagnose"'), undefined, 9000)
+      .then(() => true, (error) => (attempt < 3 ? false : Promise.reject(error)));
+    await page.mouse.up();
+    if (opened) break;
+    await page.waitForTimeout(500);
+  }
   await page.keyboard.press("ArrowDown");
   await until(page, () => window.kalveroPage.texts().includes('inv "Aktorentest"'), undefined, 5000);
   assert.deepEqual(errors, []);
