@@ -69,12 +69,17 @@ function callText(name, ...texts) {
   return pass(texts, []);
 }
 
+// "2026-12-10T08:00[:SS]" as kalvero-cli --clock takes it (1970..2099); 0 (the
+// browser's clock) for anything else.
 function clockSetting() {
-  const text = params.get("clock");
-  if (!text) return 0;
-  const m = /^(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d)(?::(\d\d))?$/.exec(text);
+  const m = /^(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d)(?::(\d\d))?$/.exec(params.get("clock") ?? "");
   if (!m) return 0;
-  return Date.UTC(+m[1], +m[2] - 1, +m[3], +m[4], +m[5], +(m[6] || 0)) / 1000;
+  const [year, month, day, hour, minute, second] = m.slice(1).map((part) => Number(part ?? 0));
+  const seconds = Date.UTC(year, month - 1, day, hour, minute, second) / 1000;
+  const back = new Date(seconds * 1000);
+  const exact = back.getUTCFullYear() === year && back.getUTCMonth() === month - 1 && back.getUTCDate() === day &&
+    back.getUTCHours() === hour && back.getUTCMinutes() === minute && back.getUTCSeconds() === second;
+  return exact && year >= 1970 && year <= 2099 ? seconds : 0;
 }
 
 function configure() {
@@ -469,7 +474,8 @@ function setUpControls() {
   const language = $("language");
   language.add(new Option("The unit's own", "-1"));
   LANGUAGES.forEach((name, index) => language.add(new Option(`${index} ${name}`, String(index))));
-  language.value = params.get("lang") ?? "-1";
+  const lang = params.get("lang");
+  language.value = /^(1[0-8]|[0-9])$/.test(lang ?? "") ? lang : "-1";
   $("controller").checked = params.get("controller") === "1";
   $("speed").value = ["1", "10", "60"].includes(params.get("speed")) ? params.get("speed") : "1";
 
