@@ -86,7 +86,9 @@ function configure() {
   unit._web_configure(clockSetting(), +$("language").value, $("controller").checked ? 1 : 0);
 }
 
+// As on the desktop, a restart also ends a pause.
 function restartFresh() {
+  if (paused) setPaused(false);
   configure();
   unit._web_restart();
   wakeUnit();
@@ -401,6 +403,7 @@ function toggleRecording() {
   showBadge();
   if (recording) {
     recordedScreenshots = 0;
+    if (paused) setPaused(false);
     configure();
     unit._web_record_start();
     wakeUnit();
