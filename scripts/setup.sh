@@ -10,7 +10,8 @@ packages=(
   gettext fonts-dejavu-core
   xvfb xauth libx11-6 libxtst6 xdotool
   clang libclang-rt-14-dev
-  tmux
+  tmux libxml2-utils python3
+  emscripten chromium
 )
 
 missing=()

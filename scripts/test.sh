@@ -19,6 +19,9 @@ cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
 bash scripts/coverage.sh "$preset"
 
+# The unit in the browser: built with emscripten, tested in headless Chromium.
+bash scripts/web_test.sh "$preset"
+
 if [ "${CI:-}" = "true" ] || [ "${KALVERO_SANITIZERS:-}" = "1" ]; then
   cmake --preset asan
   cmake --build --preset asan -j "$jobs"

@@ -145,6 +145,7 @@ std::string ScenarioRecorder::stop(uint64_t unitMs) {
   std::string text = "# Recorded with kalvero-sim. Replay:\n#   kalvero-cli --scenario FILE";
   if (setup_.controller) text += " --controller";
   if (setup_.language >= 0) text += " --lang " + std::to_string(setup_.language);
+  if (!setup_.clock.empty()) text += " --clock " + setup_.clock;
   text += "\nname: " + yamlQuoted(setup_.name) + "\nsteps:\n  - fail-trace: \"FATAL ERROR\"\n";
   for (const std::string& step : steps_) text += "  - " + step + "\n";
   return text;

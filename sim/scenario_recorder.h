@@ -24,6 +24,7 @@ class ScenarioRecorder {
     std::string name;
     bool controller = false;  // replay with --controller
     int language = -1;        // replay with --lang N (-1: none)
+    std::string clock;        // replay with --clock (empty: the replay's default)
   };
 
   void start(Setup setup);

@@ -14,29 +14,36 @@ bool TraceLog::open(const std::string& path, std::string* error) {
     *error = path + ": " + std::strerror(errno);
     return false;
   }
-  atLineStart_ = true;
+  stamper_.reset();
   return true;
 }
 
-void TraceLog::write(uint64_t timeMs, const char* text) {
-  if (file_ == nullptr) return;
+std::string TraceStamper::stamp(uint64_t timeMs, const char* text) {
+  std::string out;
   for (const char* p = text; *p != 0; ++p) {
     if (*p == '\n') {
-      if (!atLineStart_) std::fputc('\n', file_);
+      if (!atLineStart_) out += '\n';
       atLineStart_ = true;
       continue;
     }
     if (atLineStart_) {
-      std::fprintf(file_, "[%s] ", SIM_FormatTimeMs(timeMs).c_str());
+      out += "[" + SIM_FormatTimeMs(timeMs) + "] ";
       atLineStart_ = false;
     }
-    std::fputc(*p, file_);
+    out += *p;
   }
+  return out;
+}
+
+void TraceLog::write(uint64_t timeMs, const char* text) {
+  if (file_ == nullptr) return;
+  const std::string lines = stamper_.stamp(timeMs, text);
+  std::fwrite(lines.data(), 1, lines.size(), file_);
 }
 
 void TraceLog::close() {
   if (file_ == nullptr) return;
-  if (!atLineStart_) std::fputc('\n', file_);
+  if (!stamper_.atLineStart()) std::fputc('\n', file_);
   std::fclose(file_);
   file_ = nullptr;
 }

@@ -5,6 +5,18 @@
 #include <cstdio>
 #include <string>
 
+// Puts "[hh:mm:ss.mmm] " in front of every line the firmware starts; the
+// firmware starts its lines with a line break, so a text may end mid-line.
+class TraceStamper {
+ public:
+  std::string stamp(uint64_t timeMs, const char* text);
+  bool atLineStart() const { return atLineStart_; }
+  void reset() { atLineStart_ = true; }
+
+ private:
+  bool atLineStart_ = true;
+};
+
 class TraceLog {
  public:
   TraceLog() = default;
@@ -19,5 +31,5 @@ class TraceLog {
 
  private:
   FILE* file_ = nullptr;
-  bool atLineStart_ = true;
+  TraceStamper stamper_;
 };

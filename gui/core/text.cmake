@@ -11,11 +11,13 @@ file(GLOB KALVERO_PO_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lang/*.po)
 set(KALVERO_POT_FILE ${PROJECT_SOURCE_DIR}/lang/kalvero.pot)
 set(KALVERO_GERMAN_TABLE ${CMAKE_CURRENT_BINARY_DIR}/text_german_table.cpp)
 set(KALVERO_PARAM_STORE_IMAGE ${CMAKE_CURRENT_BINARY_DIR}/param_store_image.cpp)
+# The browser build cannot run what it compiles: it names a native packer.
+set(KALVERO_LANGPACK kalvero-langpack CACHE STRING "The packer (target or path of a native build's)")
 add_custom_command(
   OUTPUT ${KALVERO_GERMAN_TABLE} ${KALVERO_PARAM_STORE_IMAGE}
-  COMMAND kalvero-langpack --pot ${KALVERO_POT_FILE} --po ${KALVERO_PO_FILES}
+  COMMAND ${KALVERO_LANGPACK} --pot ${KALVERO_POT_FILE} --po ${KALVERO_PO_FILES}
           --german-out ${KALVERO_GERMAN_TABLE} --image-out ${KALVERO_PARAM_STORE_IMAGE}
-  DEPENDS kalvero-langpack ${KALVERO_POT_FILE} ${KALVERO_PO_FILES}
+  DEPENDS ${KALVERO_LANGPACK} ${KALVERO_POT_FILE} ${KALVERO_PO_FILES}
   COMMENT "Packing the German table and the language image"
   VERBATIM
 )

@@ -1,11 +1,5 @@
 #include "sim/controller/coding_table.h"
 
-#include <yaml-cpp/yaml.h>
-
-#include <cstdio>
-
-#include "coding_table_data.h"
-
 namespace simctl {
 
 namespace {
@@ -17,34 +11,6 @@ constexpr uint8_t kResetBasicSettings = 2;
 constexpr uint8_t kUpward = 1;
 constexpr size_t kRecordSize = 26;
 
-bool fits(const CodingEntry& e, int16_t value) {
-  return value >= e.minimum && value <= e.maximum && e.step > 0 && (value - e.minimum) % e.step == 0;
-}
-
-int number(const YAML::Node& node, const char* name, int fallback, bool required) {
-  if (!node[name]) {
-    if (required) throw YAML::Exception(node.Mark(), std::string("missing ") + name);
-    return fallback;
-  }
-  return node[name].as<int>();
-}
-
-CodingEntry entryOf(const YAML::Node& node, uint8_t level, uint8_t group) {
-  CodingEntry e;
-  e.level = level;
-  e.group = group;
-  e.address = static_cast<uint8_t>(number(node, "address", 0, true));
-  e.basic = static_cast<int16_t>(number(node, "basic", 0, true));
-  e.value = static_cast<int16_t>(number(node, "value", e.basic, false));
-  e.minimum = static_cast<int16_t>(number(node, "minimum", 0, true));
-  e.maximum = static_cast<int16_t>(number(node, "maximum", 0, true));
-  e.step = static_cast<int16_t>(number(node, "step", 1, false));
-  if (node["description"]) e.description = node["description"].as<std::string>();
-  if (!fits(e, e.basic) || !fits(e, e.value))
-    throw YAML::Exception(node.Mark(), "value or basic setting outside the limits or off the step");
-  return e;
-}
-
 void put16(Bytes& b, size_t at, int16_t v) {
   b[at] = static_cast<uint8_t>(static_cast<uint16_t>(v) & 0xFF);
   b[at + 1] = static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8);
@@ -52,38 +18,8 @@ void put16(Bytes& b, size_t at, int16_t v) {
 
 }  // namespace
 
-bool CODING_Parse(const std::string& yamlText, std::vector<CodingEntry>* out, std::string* error) {
-  out->clear();
-  try {
-    const YAML::Node root = YAML::Load(yamlText);
-    for (const YAML::Node& block : root["coding"]) {
-      const auto level = static_cast<uint8_t>(number(block, "level", 0, true));
-      const auto group = static_cast<uint8_t>(number(block, "group", 0, true));
-      for (const YAML::Node& node : block["addresses"]) {
-        const CodingEntry e = entryOf(node, level, group);
-        for (const CodingEntry& other : *out)
-          if (other.level == level && other.group == group && other.address == e.address)
-            throw YAML::Exception(node.Mark(), "address listed twice");
-        out->push_back(e);
-      }
-    }
-  } catch (const YAML::Exception& x) {
-    *error = x.what();
-    out->clear();
-    return false;
-  }
-  return true;
-}
-
-const std::vector<CodingEntry>& CODING_DataFileTable() {
-  static const std::vector<CodingEntry> table = [] {
-    std::vector<CodingEntry> entries;
-    std::string error;
-    if (!CODING_Parse(kCodingTableYaml, &entries, &error))
-      std::fprintf(stderr, "coding table: %s\n", error.c_str());
-    return entries;
-  }();
-  return table;
+bool CODING_Fits(const CodingEntry& e, int16_t value) {
+  return value >= e.minimum && value <= e.maximum && e.step > 0 && (value - e.minimum) % e.step == 0;
 }
 
 CodingTable::CodingTable() : entries_(CODING_DataFileTable()) {}
@@ -109,7 +45,7 @@ const CodingEntry* CodingTable::browse(uint8_t level, uint8_t group, uint8_t add
 
 bool CodingTable::write(uint8_t level, uint8_t group, uint8_t address, int16_t value) {
   CodingEntry* e = find(level, group, address);
-  if (e == nullptr || !fits(*e, value) || (level == 2 && !level2Unlocked)) return false;
+  if (e == nullptr || !CODING_Fits(*e, value) || (level == 2 && !level2Unlocked)) return false;
   e->value = value;
   return true;
 }

@@ -28,6 +28,8 @@ struct CodingEntry {
 bool CODING_Parse(const std::string& yamlText, std::vector<CodingEntry>* out, std::string* error);
 // The table of the data file, parsed once.
 const std::vector<CodingEntry>& CODING_DataFileTable();
+// True when a value lies within the entry's limits and on its step.
+bool CODING_Fits(const CodingEntry& entry, int16_t value);
 
 class CodingTable {
  public:

@@ -2,9 +2,6 @@
 // out its participant list one entry per command, passes a check on to
 // the participant and reports its reply, and reports a wink request in the
 // status word until the unit answers it.
-#include <yaml-cpp/yaml.h>
-
-#include "network_data.h"
 #include "sim/controller/network_model.h"
 #include "sim/controller/plant_model.h"
 
@@ -53,35 +50,6 @@ void check(NetworkModel& net, uint8_t index) {
 
 NetworkModel::NetworkModel()
     : participants(NET_Defaults().participants), checkOffered(NET_Defaults().checkOffered) {}
-
-bool NET_Parse(const std::string& yamlText, NetworkDefaults* out, std::string* error) {
-  try {
-    const YAML::Node network = YAML::Load(yamlText)["network"];
-    if (!network.IsMap()) return *error = "the file needs a map 'network'", false;
-    NetworkDefaults parsed;
-    parsed.checkOffered = network["check-offered"].as<bool>(false);
-    for (const YAML::Node& p : network["participants"]) {
-      const int number = p["number"].as<int>(-1);
-      if (number < 0 || number > 254) return *error = "a participant number is 0..254", false;
-      parsed.participants.push_back({static_cast<uint8_t>(number), p["answers"].as<bool>(true)});
-    }
-    *out = parsed;
-    return true;
-  } catch (const YAML::Exception& e) {
-    *error = e.what();
-    return false;
-  }
-}
-
-const NetworkDefaults& NET_Defaults() {
-  static const NetworkDefaults defaults = [] {
-    NetworkDefaults d;
-    std::string ignored;
-    NET_Parse(kNetworkYaml, &d, &ignored);
-    return d;
-  }();
-  return defaults;
-}
 
 bool NET_ApplyCommand(PlantModel& m, uint8_t code, const uint8_t* params) {
   if (code != kParticipantCommand) return false;

@@ -130,7 +130,7 @@ TEST(ScenarioRecorder, AReplayThatTakesAnotherWayFailsAtTheCheckpoint) {
 
 TEST(ScenarioRecorder, ScreenshotsControllerConditionsAndAKeyStillHeldBecomeSteps) {
   ScenarioRecorder recorder;
-  recorder.start({.name = "steps \"quoted\"", .controller = true});
+  recorder.start({.name = "steps \"quoted\"", .controller = true, .clock = "2026-12-10T08:00:00"});
   recorder.screenShown({{.text = "Kesseltemperatur", .x0 = 0, .y0 = 0, .x1 = 120, .y1 = 26},
                         {.text = "57°C", .x0 = 180, .y0 = 0, .x1 = 239, .y1 = 26},
                         {.text = "Heizung", .x0 = 0, .y0 = 53, .x1 = 158, .y1 = 76, .inverted = true}});
@@ -145,7 +145,7 @@ TEST(ScenarioRecorder, ScreenshotsControllerConditionsAndAKeyStillHeldBecomeStep
   EXPECT_FALSE(recorder.recording());
   EXPECT_EQ(yaml,
             "# Recorded with kalvero-sim. Replay:\n"
-            "#   kalvero-cli --scenario FILE --controller\n"
+            "#   kalvero-cli --scenario FILE --controller --clock 2026-12-10T08:00:00\n"
             "name: \"steps \\\"quoted\\\"\"\n"
             "steps:\n"
             "  - fail-trace: \"FATAL ERROR\"\n"

@@ -1,0 +1,93 @@
+#include "web/src/web_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Waits shorter than this are not worth a trip through the event loop
+// (timers are clamped to a few milliseconds anyway); at 60x the unit runs
+// several delays in one go instead.
+constexpr double kShortestWaitMs = 10;
+// A unit that fell this far behind (a hidden tab gets its timers slowed)
+// goes on from now instead of racing to catch up.
+constexpr double kLongestLagMs = 1000;
+// A paused unit sleeps; resuming wakes it (the page calls wakeUnit).
+constexpr int kPausePollMs = 1000;
+// A unit that cannot keep up (60x on a slow machine) still lets the page
+// handle its events this often.
+constexpr double kLongestRunMs = 50;
+
+}  // namespace
+
+// clang-format off
+EM_JS(void, kalvero_beep, (), {
+  if (Module.onBeep) Module.onBeep();
+});
+
+// A wait that the page ends early when a key goes down, so that the key is
+// taken at once instead of after the rest of the wait.
+EM_JS(void, kalvero_wait, (double ms), {
+  Asyncify.handleSleep(function(wakeUp) {
+    var done = false;
+    var timer = 0;
+    function finish() {
+      if (done) return;
+      done = true;
+      clearTimeout(timer);
+      if (Module.wakeUnit == finish) Module.wakeUnit = null;
+      wakeUp();
+    }
+    timer = setTimeout(finish, ms);
+    Module.wakeUnit = finish;
+  });
+});
+// clang-format on
+
+WebHost::WebHost(int64_t startLocalSeconds) : VirtualTimeHost(startLocalSeconds) { anchor(); }
+
+void WebHost::anchor() {
+  wallAnchorMs_ = emscripten_get_now();
+  unitAnchorMs_ = now();
+}
+
+void WebHost::setSpeed(int factor) {
+  speed_ = std::clamp(factor, 1, 60);
+  anchor();
+}
+
+void WebHost::setPaused(bool paused) {
+  paused_ = paused;
+  anchor();
+}
+
+void WebHost::keepPace() {
+  while (!stopRequested()) {
+    if (paused_) {
+      kalvero_wait(kPausePollMs);
+      lastWaitEndMs_ = emscripten_get_now();
+      continue;
+    }
+    const double dueUnitMs =
+        static_cast<double>(unitAnchorMs_) + (emscripten_get_now() - wallAnchorMs_) * speed_;
+    const double aheadWallMs = (static_cast<double>(now()) - dueUnitMs) / speed_;
+    if (aheadWallMs < -kLongestLagMs) anchor();
+    if (aheadWallMs >= kShortestWaitMs) {
+      kalvero_wait(std::ceil(aheadWallMs));
+    } else if (emscripten_get_now() - lastWaitEndMs_ > kLongestRunMs) {
+      kalvero_wait(0);
+    } else {
+      return;
+    }
+    lastWaitEndMs_ = emscripten_get_now();
+  }
+}
+
+void WebHost::delayMs(uint32_t ms) {
+  keepPace();
+  VirtualTimeHost::delayMs(ms);
+}
+
+void WebHost::beep() { kalvero_beep(); }

@@ -1,0 +1,33 @@
+// The virtual-time host of the headless runner, paced by the browser's
+// wall clock: before each delay of the firmware the unit waits (giving the
+// page's event loop back) until the wall clock has caught up with unit
+// time, times the chosen speed. The delay itself then runs in virtual time
+// as on the command line, so the page shows exactly what a replay shows.
+#pragma once
+
+#include <cstdint>
+
+#include "sim/virtual_time_host.h"
+
+class WebHost : public VirtualTimeHost {
+ public:
+  explicit WebHost(int64_t startLocalSeconds);
+
+  // Unit time runs this many times faster than the wall clock (1, 10, 60).
+  void setSpeed(int factor);
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+
+  void delayMs(uint32_t ms) override;
+  void beep() override;
+
+ private:
+  void keepPace();
+  void anchor();
+
+  int speed_ = 1;
+  bool paused_ = false;
+  double wallAnchorMs_ = 0;
+  uint64_t unitAnchorMs_ = 0;
+  double lastWaitEndMs_ = 0;
+};

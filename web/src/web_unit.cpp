@@ -1,0 +1,273 @@
+// The page's unit: one firmware life after another on the paced
+// virtual-time host, the simulated controller on its bus, the recorder, and
+// the functions the page calls (exported by name, see web/CMakeLists.txt).
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "platform/key_port.h"
+#include "platform/panel_memory.h"
+#include "sim/controller/sim_controller.h"
+#include "sim/scenario_recorder.h"
+#include "sim/screen_text.h"
+#include "sim/start_language.h"
+#include "sim/trace_log.h"
+#include "sim/unit.h"
+#include "web/src/web_host.h"
+
+namespace {
+
+// The scenario step `press` holds a key this long; a quicker click is held
+// as long, so that the 20 ms key scan always sees it (and a replay too).
+constexpr uint64_t kShortestPressMs = 100;
+// A key pressed right after another's release waits this long, so that the
+// key scan (two samples 20 ms apart) sees no key in between, as it would
+// between two presses of a finger.
+constexpr uint64_t kReleaseGapMs = 60;
+// The trace pane keeps the newest lines; older ones make room.
+constexpr size_t kTraceKeptBytes = 256 * 1024;
+
+EM_JS(void, kalvero_panel_changed, (), {
+  if (Module.onPanelChanged) Module.onPanelChanged();
+});
+EM_JS(void, kalvero_unit_started, (), {
+  if (Module.onUnitStarted) Module.onUnitStarted();
+});
+
+struct Settings {
+  int64_t startLocalSeconds = 0;  // 0: the browser's local time at each start
+  int language = -1;
+  bool controller = false;
+};
+
+// "2026-12-10T08:00:00" of local seconds since 1970, as kalvero-cli --clock reads it.
+std::string clockText(int64_t localSeconds) {
+  const std::time_t t = static_cast<std::time_t>(localSeconds);
+  std::tm parts{};
+  gmtime_r(&t, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+  return text;
+}
+
+int64_t browserLocalSeconds() {
+  return static_cast<int64_t>(EM_ASM_DOUBLE({
+    const now = new Date();
+    return Math.floor(now.getTime() / 1000) - now.getTimezoneOffset() * 60;
+  }));
+}
+
+class Page : public VirtualTimeHost::Listener {
+ public:
+  Settings settings;
+  simctl::SimController controller;
+  ScenarioRecorder recorder;
+  std::unique_ptr<WebHost> host;
+  bool traceOn = false;
+  std::string trace;
+  int speed = 1;
+  bool paused = false;
+
+  // Firmware lives until the page closes; a restart ends one and begins the next.
+  void run() {
+    for (;;) {
+      const int64_t start = nextStartLocalSeconds_ != 0 ? nextStartLocalSeconds_ : startLocalSeconds();
+      nextStartLocalSeconds_ = 0;
+      host = std::make_unique<WebHost>(start);
+      host->setListener(this);
+      host->setSpeed(speed);
+      host->setPaused(paused);
+      SIM_SetStartLanguage(settings.language >= 0 ? std::optional<int>(settings.language) : std::nullopt);
+      controllerScheduled_ = false;
+      if (settings.controller) scheduleController(simctl::SimController::kFirstFrameMs);
+      for (bool& held : held_) held = false;
+      keysFreeAt_ = 0;
+      kalvero_unit_started();
+      SIM_RunUnit(*host);
+    }
+  }
+
+  // Ends the running life; the next starts with the controller at its start data.
+  void restart() {
+    controller.reset();
+    if (host) host->requestStop();
+  }
+
+  void setController(bool on) {
+    settings.controller = on;
+    if (on && host && !controllerScheduled_) scheduleController(host->now());
+  }
+
+  void key(int hardkey, bool pressed) {
+    if (!host || host->stopRequested() || hardkey < 0 || hardkey > kHardkeyLastSpecial) return;
+    const auto number = static_cast<uint8_t>(hardkey);
+    if (pressed == held_[number]) return;
+    held_[number] = pressed;
+    uint64_t at = host->now();
+    if (pressed) {
+      at = std::max(at, keysFreeAt_);
+      pressedAt_[number] = at;
+      recorder.keyDown(number, at);
+    } else {
+      at = std::max(at, pressedAt_[number] + kShortestPressMs);
+      keysFreeAt_ = std::max(keysFreeAt_, at + kReleaseGapMs);
+      recorder.keyUp(number, at);
+    }
+    WebHost* h = host.get();
+    host->schedule(at, [h, number, pressed] { h->setHardkey(number, pressed); });
+  }
+
+  std::string condition(const std::string& name, const std::string& value) {
+    std::string error;
+    if (!controller.condition(name, value, &error))
+      return error.empty() ? name + " does not take " + value : error;
+    // Conditions sent for a fresh start belong to the start of the next life.
+    recorder.controllerCondition(name, value, host && !host->stopRequested() ? host->now() : 0);
+    return {};
+  }
+
+  // The unit starts afresh for the recording, at a clock the replay is told.
+  void startRecording() {
+    restart();
+    nextStartLocalSeconds_ = startLocalSeconds();
+    recorder.start({.name = "Recorded in the browser",
+                    .controller = settings.controller,
+                    .language = settings.language,
+                    .clock = clockText(nextStartLocalSeconds_)});
+  }
+
+  // VirtualTimeHost::Listener
+  void onTrace(uint64_t timeMs, const char* text) override {
+    if (!traceOn) return;
+    trace += stamper_.stamp(timeMs, text);
+    if (trace.size() > kTraceKeptBytes) trace.erase(0, trace.size() - kTraceKeptBytes / 2);
+  }
+  void onMessageBox(const char* text, const char* title) override {
+    onTrace(host ? host->now() : 0, (std::string("\nMessage box \"") + title + "\": " + text).c_str());
+  }
+  void onError(uint64_t timeMs, const char* message) override {
+    onTrace(timeMs, (std::string("\nError: ") + message).c_str());
+  }
+  void onPanelRefreshed(uint64_t) override {
+    if (recorder.recording()) recorder.screenShown(screen_text::runs(*host->panel()));
+    kalvero_panel_changed();
+  }
+
+ private:
+  int64_t startLocalSeconds() const {
+    return settings.startLocalSeconds != 0 ? settings.startLocalSeconds : browserLocalSeconds();
+  }
+
+  void scheduleController(uint64_t at) {
+    controllerScheduled_ = true;
+    WebHost* h = host.get();
+    h->schedule(at, [this, h] {
+      if (!settings.controller || h != host.get() || h->stopRequested()) {
+        controllerScheduled_ = false;
+        return;
+      }
+      const uint32_t next = controller.step(h->now());
+      scheduleController(h->now() + next);
+    });
+  }
+
+  int64_t nextStartLocalSeconds_ = 0;
+  TraceStamper stamper_;
+  bool controllerScheduled_ = false;
+  bool held_[kHardkeyLastSpecial + 1] = {};
+  uint64_t pressedAt_[kHardkeyLastSpecial + 1] = {};
+  uint64_t keysFreeAt_ = 0;
+};
+
+Page page;
+std::string answer;  // the text a function hands to the page (read at once)
+
+const char* hand(std::string text) {
+  answer = std::move(text);
+  return answer.c_str();
+}
+
+}  // namespace
+
+int main() {
+  page.run();
+  return 0;
+}
+
+extern "C" {
+
+// Start settings: local time at start (seconds since 1970 as local time;
+// 0 for the browser's clock), language (-1: the unit's own), controller.
+EMSCRIPTEN_KEEPALIVE void web_configure(double startLocalSeconds, int language, int controller) {
+  page.settings.startLocalSeconds = static_cast<int64_t>(startLocalSeconds);
+  page.settings.language = language;
+  page.settings.controller = controller != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_restart() { page.restart(); }
+
+EMSCRIPTEN_KEEPALIVE void web_key(int hardkey, int pressed) { page.key(hardkey, pressed != 0); }
+
+EMSCRIPTEN_KEEPALIVE void web_set_speed(int factor) {
+  page.speed = factor;
+  if (page.host) page.host->setSpeed(factor);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_paused(int paused) {
+  page.paused = paused != 0;
+  if (page.host) page.host->setPaused(page.paused);
+}
+
+EMSCRIPTEN_KEEPALIVE double web_unit_ms() { return page.host ? static_cast<double>(page.host->now()) : 0; }
+
+EMSCRIPTEN_KEEPALIVE void web_set_controller(int on) { page.setController(on != 0); }
+
+// Empty when the controller took the condition, else the reason.
+EMSCRIPTEN_KEEPALIVE const char* web_condition(const char* name, const char* value) {
+  return hand(page.condition(name, value));
+}
+
+EMSCRIPTEN_KEEPALIVE const uint8_t* web_panel_pixels() {
+  return page.host ? &page.host->panel()->pixels[0][0] : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE uint32_t web_panel_dark() {
+  return page.host ? page.host->panel()->darkShade.load() : 0;
+}
+EMSCRIPTEN_KEEPALIVE uint32_t web_panel_light() {
+  return page.host ? page.host->panel()->lightShade.load() : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* web_panel_texts() {
+  return hand(page.host ? screen_text::dump(*page.host->panel()) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE void web_record_start() { page.startRecording(); }
+EMSCRIPTEN_KEEPALIVE int web_recording() { return page.recorder.recording() ? 1 : 0; }
+
+// The scenario as YAML text (empty when nothing was recorded).
+EMSCRIPTEN_KEEPALIVE const char* web_record_stop() {
+  if (!page.recorder.recording() || !page.host) return hand({});
+  return hand(page.recorder.stop(page.host->now()));
+}
+
+// A screenshot taken while recording: the replay compares it with `file`.
+EMSCRIPTEN_KEEPALIVE void web_record_screenshot(const char* file) {
+  if (page.host) page.recorder.screenshotTaken(file, page.host->now());
+}
+
+EMSCRIPTEN_KEEPALIVE void web_set_trace(int on) {
+  page.traceOn = on != 0;
+  if (!page.traceOn) page.trace.clear();
+}
+
+// The trace lines written since the last call.
+EMSCRIPTEN_KEEPALIVE const char* web_take_trace() {
+  answer.swap(page.trace);
+  page.trace.clear();
+  return answer.c_str();
+}
+
+}  // extern "C"
