@@ -34,7 +34,7 @@ struct TargetTitle {
   TextId title;
 };
 const TargetTitle kTargetTitles[] = {
-    {.target = &BRT_RaumtemperaturTag, .title = 210},
+    {.target = &BRT_RaumtemperaturTag, .title = 209},
     {.target = &BBHK_BeschriftungDialog, .title = 119},
     {.target = &BHKG_HKGrundeinstellung, .title = 111},
 };
