@@ -10,6 +10,7 @@
 #include "data/dis_frame.h"
 #include "data/dis_queue.h"
 #include "platform/key_port.h"
+#include "sim/controller/controller_keys.h"
 #include "sim/controller/message_model.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/duration.h"
@@ -202,31 +203,32 @@ class Soak : public VirtualTimeHost::Listener {
     });
   }
 
+  // The controller goes on by itself meanwhile (party and economy end at
+  // the next switch of the time program, a holiday is forgotten after its
+  // return day): a copy of it left alone from the start of the disturbance
+  // says what it must hold afterwards. What differs, the unit changed.
   template <typename Start, typename End>
   void disturb(uint64_t lastsMs, Start start, End end) {
-    auto before = std::make_shared<std::vector<std::pair<std::string, std::string>>>(readSettings());
+    auto alone = std::make_shared<simctl::PlantModel>(controller_.plant());
     quietUntilMs_ = host_.now() + lastsMs + kSettleMs;
     start();
     if (options_.whileDisturbed) options_.whileDisturbed(controller_);
     host_.schedule(host_.now() + lastsMs, end);
-    host_.schedule(quietUntilMs_, [this, before] {
-      for (const auto& [name, value] : *before) {
-        simctl::Reading now;
-        if (!controller_.read(name, &now)) continue;
-        ++summary_.settingsChecked;
-        if (now.text != value)
-          fail(host_.now(), "lost setting " + name + ": " + value + " became " + now.text);
-      }
-    });
+    host_.schedule(quietUntilMs_, [this, alone] { compareWith(*alone); });
   }
 
-  std::vector<std::pair<std::string, std::string>> readSettings() const {
-    std::vector<std::pair<std::string, std::string>> values;
+  void compareWith(simctl::PlantModel& alone) {
+    const simctl::PlantModel now = controller_.plant();
+    while (alone.clock < now.clock) alone.advance(1);
     for (const char* name : kSettings) {
-      simctl::Reading reading;
-      if (controller_.read(name, &reading)) values.emplace_back(name, reading.text);
+      simctl::Reading expected;
+      simctl::Reading actual;
+      if (!simctl::CTL_Read(alone, name, &expected) || !simctl::CTL_Read(now, name, &actual)) continue;
+      ++summary_.settingsChecked;
+      if (actual.text != expected.text)
+        fail(host_.now(),
+             std::string("lost setting ") + name + ": " + expected.text + " became " + actual.text);
     }
-    return values;
   }
 
   void scheduleWatch(uint64_t delayMs) {

@@ -3,8 +3,9 @@
 // virtual days as asked. It watches for what must never happen: a FATAL
 // trace or an error of the graphics layer, a screen that stops refreshing
 // for longer than any of the menus' own time-outs, and a setting that a
-// link drop or a restart loses (the controller's values before and after,
-// once the user's confirmed writes have arrived).
+// link drop or a restart loses: the controller's values afterwards against
+// those of a copy of it left alone from the moment the user's confirmed
+// writes had arrived.
 #pragma once
 
 #include <cstdint>
