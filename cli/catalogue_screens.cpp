@@ -1,5 +1,7 @@
 #include "cli/catalogue_screens.h"
 
+#include <string_view>
+
 #include "cli/catalogue_actuator.h"
 #include "cli/catalogue_information.h"
 #include "cli/catalogue_network.h"
@@ -374,8 +376,13 @@ const std::vector<CatalogueScreen>& CLI_CatalogueScreens() {
          "Circulation time program: phase taken over",
          {menu, down, ok, down, down, ok, ok, ok, ok, ok, down, ok}},
     };
-    for (const TimePrograms& t : timePrograms)
-      s.push_back({t.name, t.caption, presses(kReady, t.keys), after(kReady, t.keys.size())});
+    // The demonstration data set has no circulation pump; the controller's plant has one.
+    const std::vector<std::pair<std::string, std::string>> circulationPump = {{"circulation", "on"}};
+    for (const TimePrograms& t : timePrograms) {
+      const bool circulation = std::string_view(t.name).starts_with("circulation_");
+      s.push_back({t.name, t.caption, presses(kReady, t.keys), after(kReady, t.keys.size()),
+                   circulation ? circulationPump : std::vector<std::pair<std::string, std::string>>{}});
+    }
     CatalogueScreen saver{"screen_saver", "Screen saver", {}, kReady + 1500};
     saver.steps.push_back({kReady, -1, 0, true});
     s.push_back(saver);

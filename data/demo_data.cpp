@@ -11,8 +11,8 @@ namespace {
 
 // Configuration: two circuits (circuit 1 with value 1, circuit 2 with value
 // 2), option flag and bit 6 set in byte 23.
-// Byte 4: hot-water preparation (bit 0) and a circulation pump (bit 1).
-constexpr uint8_t kConfig[30] = {0x00, 0x20, 6, 3, 3, 0x00, 20, 0, 0,    0, 0, 0, 0, 0, 3,
+// Byte 4: hot-water preparation (bit 0), no circulation pump (bit 1).
+constexpr uint8_t kConfig[30] = {0x00, 0x20, 6, 3, 1, 0x00, 20, 0, 0,    0, 0, 0, 0, 0, 3,
                                  0,    0,    0, 0, 0, 1,    0,  0, 0xC9, 0, 0, 0, 0, 0, 160};
 
 // Status: no indication, status byte 7 value 2; one 4-byte group per circuit.

@@ -62,11 +62,12 @@ void takeContrast() {
   LCD_SetContrast(value);
 }
 
+// A language the text module does not know becomes German there; the data
+// image keeps the same, or circuit names would be compared against a
+// language that is not shown.
 void takeLanguage() {
-  const auto language = static_cast<uint8_t>(DAT_Get(df::MenuLanguage));
-  if (language > kLastLanguage) return;
-  TXT_SetLanguage(language);
-  DAT_SetLanguage(language);
+  TXT_SetLanguage(static_cast<LanguageIndex>(DAT_Get(df::MenuLanguage)));
+  DAT_SetLanguage(TXT_GetLanguage());
 }
 
 }  // namespace

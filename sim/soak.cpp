@@ -1,11 +1,16 @@
 #include "sim/soak.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <utility>
 
+#include "data/dis_frame.h"
+#include "data/dis_queue.h"
 #include "platform/key_port.h"
+#include "sim/controller/controller_keys.h"
 #include "sim/controller/message_model.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/duration.h"
@@ -21,6 +26,13 @@ constexpr uint64_t kMinute = 60 * kSecond;
 constexpr uint64_t kStuckAfterMs = 35 * kMinute;
 // After a restart or a link drop the unit reads everything again.
 constexpr uint64_t kSettleMs = 45 * kSecond;
+// Before a disturbance the keys rest until what the user confirmed last has
+// reached the controller: longer than the longest held key, and until the
+// unit has no telegram left to send. Comparing earlier takes a write still
+// on its way for a setting the disturbance changed.
+constexpr uint64_t kHandsOffMs = 7 * kSecond;
+constexpr uint64_t kDrainPollMs = 500;
+constexpr uint64_t kDrainLimitMs = 2 * kMinute;
 constexpr size_t kFailuresKept = 20;
 
 // The settings a user confirms on the screens; the controller keeps them.
@@ -111,7 +123,9 @@ class Soak : public VirtualTimeHost::Listener {
   // long press) or a pause long enough for the time-outs and the saver.
   void scheduleKey(uint64_t delayMs) {
     host_.schedule(host_.now() + delayMs, [this] {
-      if (host_.now() < quietUntilMs_) return scheduleKey(quietUntilMs_ - host_.now() + kSecond);
+      // The rest may end early (once the writes have arrived): look again soon.
+      if (host_.now() < quietUntilMs_)
+        return scheduleKey(std::min(quietUntilMs_ - host_.now(), 10 * kSecond) + kSecond);
       const uint8_t key = kKeys[between(0, std::size(kKeys) - 1)];
       const uint64_t hold = chance(8) ? between(1500, 6000) : between(80, 250);
       host_.setHardkey(key, true);
@@ -175,28 +189,46 @@ class Soak : public VirtualTimeHost::Listener {
   // Keys rest while the settings are compared before and after `disturb`.
   template <typename Start, typename End>
   void checkSettingsAround(uint64_t lastsMs, Start start, End end) {
-    auto before = std::make_shared<std::vector<std::pair<std::string, std::string>>>(readSettings());
-    quietUntilMs_ = host_.now() + lastsMs + kSettleMs;
-    start();
-    host_.schedule(host_.now() + lastsMs, end);
-    host_.schedule(quietUntilMs_, [this, before] {
-      for (const auto& [name, value] : *before) {
-        simctl::Reading now;
-        if (!controller_.read(name, &now)) continue;
-        ++summary_.settingsChecked;
-        if (now.text != value)
-          fail(host_.now(), "lost setting " + name + ": " + value + " became " + now.text);
-      }
+    quietUntilMs_ = host_.now() + kDrainLimitMs + lastsMs + kSettleMs;
+    if (options_.disturbanceDue) options_.disturbanceDue(controller_);
+    whenWritesArrived(host_.now(), [this, lastsMs, start, end] { disturb(lastsMs, start, end); });
+  }
+
+  void whenWritesArrived(uint64_t sinceMs, std::function<void()> then) {
+    host_.schedule(host_.now() + kDrainPollMs, [this, sinceMs, then] {
+      const uint64_t waited = host_.now() - sinceMs;
+      const bool drained = DIS_QueueCount() == 0 && !DIS_TransmitPending();
+      if ((waited >= kHandsOffMs && drained) || waited >= kDrainLimitMs) return then();
+      whenWritesArrived(sinceMs, then);
     });
   }
 
-  std::vector<std::pair<std::string, std::string>> readSettings() const {
-    std::vector<std::pair<std::string, std::string>> values;
+  // The controller goes on by itself meanwhile (party and economy end at
+  // the next switch of the time program, a holiday is forgotten after its
+  // return day): a copy of it left alone from the start of the disturbance
+  // says what it must hold afterwards. What differs, the unit changed.
+  template <typename Start, typename End>
+  void disturb(uint64_t lastsMs, Start start, End end) {
+    auto alone = std::make_shared<simctl::PlantModel>(controller_.plant());
+    quietUntilMs_ = host_.now() + lastsMs + kSettleMs;
+    start();
+    if (options_.whileDisturbed) options_.whileDisturbed(controller_);
+    host_.schedule(host_.now() + lastsMs, end);
+    host_.schedule(quietUntilMs_, [this, alone] { compareWith(*alone); });
+  }
+
+  void compareWith(simctl::PlantModel& alone) {
+    const simctl::PlantModel now = controller_.plant();
+    while (alone.clock < now.clock) alone.advance(1);
     for (const char* name : kSettings) {
-      simctl::Reading reading;
-      if (controller_.read(name, &reading)) values.emplace_back(name, reading.text);
+      simctl::Reading expected;
+      simctl::Reading actual;
+      if (!simctl::CTL_Read(alone, name, &expected) || !simctl::CTL_Read(now, name, &actual)) continue;
+      ++summary_.settingsChecked;
+      if (actual.text != expected.text)
+        fail(host_.now(),
+             std::string("lost setting ") + name + ": " + expected.text + " became " + actual.text);
     }
-    return values;
   }
 
   void scheduleWatch(uint64_t delayMs) {

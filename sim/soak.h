@@ -3,17 +3,28 @@
 // virtual days as asked. It watches for what must never happen: a FATAL
 // trace or an error of the graphics layer, a screen that stops refreshing
 // for longer than any of the menus' own time-outs, and a setting that a
-// link drop or a restart loses (the controller's values before and after).
+// link drop or a restart loses: the controller's values afterwards against
+// those of a copy of it left alone from the moment the user's confirmed
+// writes had arrived.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace simctl {
+class SimController;
+}
 
 struct SoakOptions {
   uint64_t durationMs = 0;
   uint32_t seed = 1;
   int64_t startLocalSeconds = 0;
+  // For tests of the check itself: called when a link drop or restart is
+  // due (keys rest from then on), and once it has begun.
+  std::function<void(simctl::SimController&)> disturbanceDue;
+  std::function<void(simctl::SimController&)> whileDisturbed;
 };
 
 struct SoakSummary {

@@ -36,7 +36,7 @@ struct TargetTitle {
   TextId title;
 };
 const TargetTitle kTargetTitles[] = {
-    {.target = &BRT_RaumtemperaturTag, .title = 210},    // "Raum-Solltemperatur"
+    {.target = &BRT_RaumtemperaturTag, .title = 209},    // "Raum-Solltemp."
     {.target = &BBHK_BeschriftungDialog, .title = 119},  // "Heizkreisbeschriftung"
     {.target = &BHKG_HKGrundeinstellung, .title = 111},  // "Grundeinstellung"
 };

@@ -2,6 +2,7 @@
 
 #include "data/data_fields.h"
 #include "data/dis_write.h"
+#include "menus/heating/operating_program.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ void switchMode(const ModeCommands& mode, bool on) {
 bool CM_PartyActive() { return DAT_Flag(df::PartyMode) != 0; }
 bool CM_EconomyActive() { return DAT_Flag(df::EconomyMode) != 0; }
 
+// The program counts as the program list shows it: bits other than those of
+// a heating program mean "Abschaltbetrieb" there, so they refuse here too.
 bool CM_EconomyAllowed() {
-  const uint32_t program = DAT_Get(df::OperatingProgram);
-  return DAT_Flag(df::HeatingEnabled) != 0 && program != df::kProgramOff &&
-         program != df::kProgramHotWaterOnly && DAT_Flag(df::HolidayActive) == 0 &&
-         DAT_Get(df::CircuitPhase) != 0;
+  return DAT_Flag(df::HeatingEnabled) != 0 && OP_ProgramIndex() == kProgramIndexHeatingAndHotWater &&
+         DAT_Flag(df::HolidayActive) == 0 && DAT_Get(df::CircuitPhase) != 0;
 }
 
 void CM_SwitchPartyOn(uint8_t celsius) {

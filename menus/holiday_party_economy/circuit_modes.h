@@ -8,7 +8,7 @@
 bool CM_PartyActive();
 bool CM_EconomyActive();
 // Economy mode can be switched on only in normal heating: heating enabled,
-// a heating program, no holiday running and no reduced operation now.
+// "Heizen und Warmwasser" in the program list, no holiday running and no reduced operation now.
 bool CM_EconomyAllowed();
 
 // Party on (203, then economy off 221) at `celsius` (207).

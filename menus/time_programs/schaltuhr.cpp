@@ -50,7 +50,6 @@ void Schaltuhr_LoadGroup() {
     Edit.day.on[k] = DAT_GetGroupTime(group(), circuitIndex(), program(), k, kEdgeOn);
     Edit.day.off[k] = DAT_GetGroupTime(group(), circuitIndex(), program(), k, kEdgeOff);
   }
-  SR_Normalise(&Edit.day);
   Edit.backup = Edit.day;
 }
 

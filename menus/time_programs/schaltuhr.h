@@ -26,7 +26,8 @@ void Schaltuhr_SelectGroup(uint8_t line);
 // The menu line of the selected group.
 uint8_t Schaltuhr_GroupLine();
 // Fills the edit buffer from the selected group's first day of the active
-// circuit and the selected program.
+// circuit and the selected program, as the controller sent it: a phase the
+// user does not edit is stored back unchanged.
 void Schaltuhr_LoadGroup();
 // Sends all four phases of the edit buffer (command 214 for the switch-on
 // and the switch-off time) and writes them into every day of the group.

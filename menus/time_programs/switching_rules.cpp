@@ -9,13 +9,35 @@ void remember(SwitchingEdit* edit, uint8_t phase) {
   edit->day.off[phase] = kTimeEmpty;
 }
 
-bool takeDefaults(SwitchingEdit* edit, uint8_t phase) {
+void takeDefaults(SwitchingEdit* edit, uint8_t phase) {
   edit->day.on[phase] = edit->defaultOn;
   edit->day.off[phase] = edit->defaultOff;
-  return true;
 }
 
 bool valid(uint8_t phase) { return phase < kPhases; }
+
+// A phase from the controller may break the editing rules (start at 24:00,
+// end before it starts). It is kept as sent until the user edits it; the
+// first step then clamps it into the rules before stepping.
+void bringWithinRules(SwitchingDay& d, uint8_t phase) {
+  if (!SR_InUse(d, phase)) return;
+  if (d.on[phase] > kLastOnTime) d.on[phase] = kLastOnTime;
+  if (d.off[phase] > kLastOffTime) d.off[phase] = kLastOffTime;
+  if (d.off[phase] <= d.on[phase]) d.off[phase] = static_cast<uint8_t>(d.on[phase] + 1);
+}
+
+// Runs one editing step; it counts as a change when the phase differs
+// afterwards, clamping included.
+template <typename Change>
+bool step(SwitchingEdit* e, uint8_t phase, Change change) {
+  if (!valid(phase)) return false;
+  SwitchingDay& d = e->day;
+  const uint8_t on = d.on[phase];
+  const uint8_t off = d.off[phase];
+  bringWithinRules(d, phase);
+  change(d);
+  return d.on[phase] != on || d.off[phase] != off;
+}
 
 }  // namespace
 
@@ -23,57 +45,47 @@ bool SR_InUse(const SwitchingDay& day, uint8_t phase) {
   return valid(phase) && day.on[phase] != kTimeEmpty && day.off[phase] != kTimeEmpty;
 }
 
-void SR_Normalise(SwitchingDay* day) {
-  for (uint8_t k = 0; k < kPhases; ++k) {
-    if (!SR_InUse(*day, k)) {
-      day->on[k] = kTimeEmpty;
-      day->off[k] = kTimeEmpty;
-      continue;
+bool SR_IncOn(SwitchingEdit* e, uint8_t phase) {
+  return step(e, phase, [e, phase](SwitchingDay& d) {
+    if (!SR_InUse(d, phase)) {
+      takeDefaults(e, phase);
+    } else if (d.on[phase] < kLastOnTime) {
+      ++d.on[phase];
+      if (d.on[phase] >= d.off[phase]) d.off[phase] = static_cast<uint8_t>(d.on[phase] + 1);
     }
-    if (day->on[k] > kLastOnTime) day->on[k] = kLastOnTime;
-    if (day->off[k] > kLastOffTime) day->off[k] = kLastOffTime;
-    if (day->off[k] <= day->on[k]) day->off[k] = static_cast<uint8_t>(day->on[k] + 1);
-  }
+  });
 }
 
-bool SR_IncOn(SwitchingEdit* edit, uint8_t phase) {
-  if (!valid(phase)) return false;
-  SwitchingDay& d = edit->day;
-  if (!SR_InUse(d, phase)) return takeDefaults(edit, phase);
-  if (d.on[phase] >= kLastOnTime) return false;
-  ++d.on[phase];
-  if (d.on[phase] >= d.off[phase]) d.off[phase] = static_cast<uint8_t>(d.on[phase] + 1);
-  return true;
+bool SR_DecOn(SwitchingEdit* e, uint8_t phase) {
+  return step(e, phase, [e, phase](SwitchingDay& d) {
+    if (!SR_InUse(d, phase)) return;
+    if (d.on[phase] > 0) {
+      --d.on[phase];
+    } else {
+      remember(e, phase);
+    }
+  });
 }
 
-bool SR_DecOn(SwitchingEdit* edit, uint8_t phase) {
-  if (!SR_InUse(edit->day, phase)) return false;
-  if (edit->day.on[phase] > 0) {
-    --edit->day.on[phase];
-  } else {
-    remember(edit, phase);
-  }
-  return true;
+bool SR_IncOff(SwitchingEdit* e, uint8_t phase) {
+  return step(e, phase, [e, phase](SwitchingDay& d) {
+    if (!SR_InUse(d, phase)) {
+      takeDefaults(e, phase);
+    } else if (d.off[phase] < kLastOffTime) {
+      ++d.off[phase];
+    }
+  });
 }
 
-bool SR_IncOff(SwitchingEdit* edit, uint8_t phase) {
-  if (!valid(phase)) return false;
-  SwitchingDay& d = edit->day;
-  if (!SR_InUse(d, phase)) return takeDefaults(edit, phase);
-  if (d.off[phase] >= kLastOffTime) return false;
-  ++d.off[phase];
-  return true;
-}
-
-bool SR_DecOff(SwitchingEdit* edit, uint8_t phase) {
-  if (!SR_InUse(edit->day, phase)) return false;
-  SwitchingDay& d = edit->day;
-  if (d.off[phase] < 2 || d.off[phase] - d.on[phase] < 2) {
-    remember(edit, phase);
-  } else {
-    --d.off[phase];
-  }
-  return true;
+bool SR_DecOff(SwitchingEdit* e, uint8_t phase) {
+  return step(e, phase, [e, phase](SwitchingDay& d) {
+    if (!SR_InUse(d, phase)) return;
+    if (d.off[phase] < 2 || d.off[phase] - d.on[phase] < 2) {
+      remember(e, phase);
+    } else {
+      --d.off[phase];
+    }
+  });
 }
 
 void SR_NewPhaseDefaults(SwitchingEdit* edit, uint8_t phase, uint8_t on, uint8_t off) {

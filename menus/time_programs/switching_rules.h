@@ -27,12 +27,10 @@ struct SwitchingEdit {
 };
 
 bool SR_InUse(const SwitchingDay& day, uint8_t phase);
-// Makes a day from the controller safe to edit: a phase with only one time
-// becomes empty, times are clamped to their limits and a phase in use ends
-// at least 10 minutes after it starts.
-void SR_Normalise(SwitchingDay* day);
 
-// Each returns whether a time changed.
+// Each returns whether a time changed. A phase the controller sent outside
+// the rules (starting at 24:00, ending before it starts) is clamped into
+// them by the first step on it, and by nothing else.
 bool SR_IncOn(SwitchingEdit* edit, uint8_t phase);
 bool SR_DecOn(SwitchingEdit* edit, uint8_t phase);
 bool SR_IncOff(SwitchingEdit* edit, uint8_t phase);

@@ -340,7 +340,8 @@ constexpr ConditionKey kConditions[] = {
            setBit(m.config[place::kHotWaterStorage], 0x01, on);
          }},
     {.name = "circulation",
-     .setFlag = [](PlantModel& m, int, bool on) { setBit(m.config[place::kPlantOptions], 0x02, on); }},
+     .setFlag = [](PlantModel& m, int,
+                   bool on) { setBit(m.config[place::kPlantOptions], place::kCirculationPumpBit, on); }},
     {.name = "circuits",
      .takes = "1 or 2",
      .set =

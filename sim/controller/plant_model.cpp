@@ -37,6 +37,9 @@ constexpr double kPi = 3.14159265358979;
 
 void PlantModel::seedFromDataImage() {
   copyBlock(DatBlock::Config, config);
+  // The controller's own plant has a circulation pump, which the unit's
+  // demonstration data set lacks: its program is worth simulating.
+  config[place::kPlantOptions] |= place::kCirculationPumpBit;
   copyBlock(DatBlock::Status, status);
   copyBlock(DatBlock::Job0, job0);
   copyBlock(DatBlock::Job1, job1);

@@ -66,6 +66,7 @@ constexpr int kHotWaterMaximum = 2;
 constexpr int kHotWaterFlags = 3;  // bit 0 adjustable at the unit
 // Configuration block (job 10).
 constexpr int kPlantOptions = 4;  // bit 0 hot-water preparation, bit 1 circulation pump
+constexpr uint8_t kCirculationPumpBit = 0x02;
 constexpr int kHotWaterStorage = 14;
 constexpr int kCircuitsPresent = 23;
 // Job 2 short block: bit 0 of byte 0 = degrees Fahrenheit.

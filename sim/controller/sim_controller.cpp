@@ -150,6 +150,11 @@ bool SimController::read(const std::string& name, Reading* out) const {
   return CTL_Read(model_, name, out);
 }
 
+PlantModel SimController::plant() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return model_;
+}
+
 bool SimController::value(const std::string& name, double* out) const {
   Reading reading;
   if (!read(name, &reading) || !reading.numeric) return false;

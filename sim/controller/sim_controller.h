@@ -75,6 +75,10 @@ class SimController {
   static bool checkCondition(const std::string& name, const std::string& value, std::string* error);
   static std::string readableNames();
 
+  // A copy of the controller's state, e.g. to let it run on alone and see
+  // what it would hold without the unit.
+  PlantModel plant() const;
+
   bool silent() const { return silent_; }
   Statistics statistics() const;
 

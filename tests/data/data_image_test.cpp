@@ -1,6 +1,7 @@
 #include "data/data_image.h"
 
 #include <cstring>
+#include <utility>
 
 #include "data/data_fields.h"
 #include "data/param_store.h"
@@ -53,6 +54,11 @@ TEST_F(Init, DemonstrationSetShowsAPlantWithTwoCircuits) {
   DAT_Init(kStartCold);
   EXPECT_EQ(DAT_Get(DAT_Word(DatBlock::Config, 0)), 0x2000u);
   EXPECT_EQ(DAT_Get(DAT_Byte(DatBlock::Config, 29)), 160u);
+  const std::pair<uint8_t, uint32_t> configBytes[] = {{2, 6}, {3, 3}, {4, 1}, {6, 20}, {14, 3}, {20, 1}};
+  for (const auto& [byte, value] : configBytes)
+    EXPECT_EQ(DAT_Get(DAT_Byte(DatBlock::Config, byte)), value) << "configuration byte " << int(byte);
+  EXPECT_EQ(DAT_Flag(df::HotWaterPresent), 1);
+  EXPECT_EQ(DAT_Flag(df::CirculationPresent), 0) << "byte 4 = 1: hot water without circulation pump";
   EXPECT_EQ(DAT_Get(df::Circuit1Present), 1u);
   EXPECT_EQ(DAT_Get(df::Circuit2Present), 2u);
   EXPECT_EQ(DAT_Flag(df::OptionFlag), 1);

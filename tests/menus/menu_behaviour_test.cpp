@@ -15,7 +15,10 @@
 #include "gui/core/text.h"
 #include "kernel/active_object.h"
 #include "kernel/app.h"
+#include "menus/circuit_settings/circuit_settings_states.h"
+#include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/heating/heating_states.h"
 #include "menus/settings/settings_states.h"
 #include "platform/key_port.h"
 #include "sim/screen_text.h"
@@ -176,7 +179,28 @@ TEST(Feedback, AWriteTheQueueRefusedIsNotConfirmed) {
   }
 }
 
-}  // namespace
+TEST(CircuitChoice, TitleNamesWhatTheCircuitIsChosenFor) {
+  struct Case {
+    StateHandler target;
+    const char* title;
+  };
+  const Case cases[] = {{&BRT_RaumtemperaturTag, "Raum-Solltemp."},
+                        {&BBHK_BeschriftungDialog, "Heizkreisbeschriftung"},
+                        {&BHKG_HKGrundeinstellung, "Grundeinstellung"},
+                        {&BGM_Grundmenue, "Heizkreiswahl"}};
+  for (const Case& c : cases) {
+    MenuHost test;
+    test.at(kBasicDisplayShown, [&c] {
+      HSM_Tran(AO_GetHsm(AO_BED), &BKE_Kontrasteinstellung, &BHKW_HKWahl, kInitFresh);
+      AO_Post(AO_BED, SIG_MENU_INTERNAL_7, MEN_StateToken(c.target));
+    });
+    test.runUnitFor(kBasicDisplayShown + 300);
+    const auto title = screen_text::find(*test.host.panel(), c.title);
+    ASSERT_FALSE(title.empty()) << test.screen();
+    EXPECT_LT(title.front().y1, 27) << "in the title bar";
+    EXPECT_TRUE(test.shows("Erdgeschoss", true)) << "the circuit list below it";
+  }
+}
 
 // The basic display and the list menus redraw themselves every 5.1 s by
 // leaving and entering their state; a key pressed just before must still
@@ -199,7 +223,10 @@ TEST(MenuRedraw, AKeyPressedAroundThePeriodicRedrawIsNotLost) {
       test.press(pressAt, kHardkeyDown);
       const auto moved = test.showsAt(pressAt + 400, m.secondLine, true);
       test.runUnitFor(pressAt + 500);
-      ASSERT_TRUE(*moved) << m.menu << ": Down pressed " << offset << " ms after it showed\n" << test.screen();
+      ASSERT_TRUE(*moved) << m.menu << ": Down pressed " << offset << " ms after it showed\n"
+                          << test.screen();
     }
   }
 }
+
+}  // namespace

@@ -68,6 +68,13 @@ const StepCase kSteps[] = {
      E, E, 36, 37},
     {"a switch-off time below 00:20 removes the phase", 0, 1, 0, 0, Op::DecOff, true, E, E, 0, 1},
     {"otherwise the switch-off time goes down by 10 minutes", 36, 38, 0, 0, Op::DecOff, true, 36, 37, 0, 0},
+    // Phases the controller sent outside the rules: the first step clamps, then steps.
+    {"a phase starting at 24:00 starts at 23:50 on Up", 144, 144, 0, 0, Op::IncOn, true, 143, 144, 0, 0},
+    {"a phase ending before it starts ends after it on Up", 132, 36, 0, 0, Op::IncOff, true, 132, 134, 0, 0},
+    {"a phase ending before it starts keeps its start on Down", 132, 36, 0, 0, Op::DecOn, true, 131, 133, 0,
+     0},
+    {"a phase ending before it starts goes on Down of its end", 132, 36, 0, 0, Op::DecOff, true, E, E, 132,
+     133},
 };
 
 class SwitchingSteps : public ::testing::TestWithParam<StepCase> {};
@@ -132,18 +139,6 @@ TEST_P(NewPhase, ProposesTheGapBetweenItsNeighbours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, NewPhase, ::testing::ValuesIn(kDefaults), caseName<DefaultsCase>);
-
-TEST(SwitchingDayFromController, IsClampedIntoItsLimits) {
-  SwitchingDay day{{150, 40, 60, 10}, {150, E, 50, 12}};
-  SR_Normalise(&day);
-  EXPECT_EQ(day.on[0], kLastOnTime);
-  EXPECT_EQ(day.off[0], kLastOffTime);
-  EXPECT_EQ(day.on[1], E) << "one time alone is no phase";
-  EXPECT_EQ(day.off[1], E);
-  EXPECT_EQ(day.off[2], 61) << "a phase in use ends after it starts";
-  EXPECT_EQ(day.on[3], 10);
-  EXPECT_EQ(day.off[3], 12);
-}
 
 TEST(SwitchingTimeTelegram, CarriesHoursAndTensOfMinutes) {
   EXPECT_EQ(DIS_TimeCode(0), 0);

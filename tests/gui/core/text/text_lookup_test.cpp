@@ -114,10 +114,10 @@ TEST_F(TextLookup, LanguageImageServesOtherLanguagesWhileItIsValid) {
 }
 
 TEST_F(TextLookup, EveryLanguageNamesItself) {
-  const char* const names[] = {"Deutsch",   "Česky",     "Dansk",      "English",  "Español",
-                               "Estnisch",  "Français",  "Hrvatski",   "Italiano", "Lettisch",
-                               "Litauisch", "Magyar",    "Nederlands", "Polski",   "Русский",
-                               "Română",    "Slovensko", "Svenska",    "Türkçe"};
+  const char* const names[] = {"Deutsch",  "Česky",     "Dansk",      "English",  "Español",
+                               "Eesti",    "Français",  "Hrvatski",   "Italiano", "Latviešu",
+                               "Lietuvių", "Magyar",    "Nederlands", "Polski",   "Русский",
+                               "Română",   "Slovensko", "Svenska",    "Türkçe"};
   for (LanguageIndex i = 0; i <= kLastLanguage; ++i) {
     TXT_SetLanguage(i);
     EXPECT_EQ(text(394), names[i]) << static_cast<int>(i);
