@@ -130,7 +130,7 @@ TEST(CliRun, AScenarioComparesWithWhatItSavedBesideItself) {
                              "  - take-screenshot: {save-to: shots/start.png}\n"
                              "  - take-screenshot: {compare-with: shots/start.png}\n";
   CliOptions options;
-  options.scenarioFile = scenario;
+  options.scenarioPaths = {scenario};
   EXPECT_EQ(CLI_RunVirtual(options), 0);
   EXPECT_TRUE(std::filesystem::exists(dir + "/shots/start.png"));
 }
