@@ -177,9 +177,9 @@ void Menu_CommonExit() {
   AO_Post(AO_TAS, SIG_TAS_ACCEL, 0);
 }
 
-void Menu_RedrawInPlace(Hsm* me, StateHandler self) {
+void Menu_RedrawInPlace(Hsm* me, StateHandler self, uint32_t parameter) {
   Redrawing = true;
-  HSM_Tran(me, self, self, kInitRedraw);
+  HSM_Tran(me, self, self, parameter);
   Redrawing = false;
 }
 

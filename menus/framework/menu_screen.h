@@ -8,6 +8,7 @@
 #include "gui/core/text.h"
 #include "kernel/hsm.h"
 #include "kernel/signals.h"
+#include "menus/framework/menu_state.h"
 #include "menus/framework/menu_text_fit.h"
 
 // Alignments: horizontal part and vertical centring.
@@ -87,8 +88,8 @@ void Menu_BacklightScreenSaver();
 void Menu_CommonExit();
 
 // Redraws a menu in place: leaves `self` and enters it again through its
-// Init with kInitRedraw.
-void Menu_RedrawInPlace(Hsm* me, StateHandler self);
+// Init with `parameter`.
+void Menu_RedrawInPlace(Hsm* me, StateHandler self, uint32_t parameter = kInitRedraw);
 bool Menu_Redrawing();
 
 // Text of a temperature in whole °C, shown in the unit the user chose:

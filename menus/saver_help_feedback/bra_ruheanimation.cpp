@@ -66,7 +66,7 @@ StateResult BRA_RuheAnimation(Hsm* me, const Event* e) {
       openKeyOverview(me);
       return nullptr;
     case SIG_MENU_TICK:
-      HSM_Tran(me, &BGA_Grundanzeige, &BGA_Grundanzeige, kInitFresh);
+      Menu_RedrawInPlace(me, &BGA_Grundanzeige, kInitFresh);
       return nullptr;
     default:
       return &BGA_Grundanzeige;

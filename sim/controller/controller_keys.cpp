@@ -48,10 +48,12 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
     if (const KeyAnswer answer = KEY_SetCondition(*family, model, name, value, error);
         answer != KeyAnswer::NotMine)
       return answer == KeyAnswer::Done;
-  *error =
-      "unknown controller condition '" + name + "' (use silent, answer-delay, " + CTL_ConditionNames() + ")";
+  *error = "unknown controller condition '" + name + "' (use " + CTL_LinkConditionNames() + ", " +
+           CTL_ConditionNames() + ")";
   return false;
 }
+
+std::string CTL_LinkConditionNames() { return "silent, answer-delay"; }
 
 std::string CTL_ReadableNames() {
   std::string names;

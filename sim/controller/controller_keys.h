@@ -35,5 +35,8 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
 // The names, comma-separated, for error messages.
 std::string CTL_ReadableNames();
 std::string CTL_ConditionNames();
+// The conditions of the controller's link rather than of its plant
+// ("silent", "answer-delay"); the controller itself applies them.
+std::string CTL_LinkConditionNames();
 
 }  // namespace simctl

@@ -97,7 +97,7 @@ std::string stepName(const std::string& span) { return span.substr(0, span.find(
 }  // namespace
 
 TEST(DocumentedNames, ControllerConditionsAreTheOnesTheGuideLists) {
-  const Names code = namesOf("silent, " + simctl::CTL_ConditionNames());
+  const Names code = namesOf(simctl::CTL_LinkConditionNames() + ", " + simctl::CTL_ConditionNames());
   const Names guide = documented(allPages(), &listsConditions, &keyName);
   EXPECT_TRUE(code == guide) << "controller: conditions" << difference(code, guide);
 }

@@ -229,4 +229,24 @@ TEST(MenuRedraw, AKeyPressedAroundThePeriodicRedrawIsNotLost) {
   }
 }
 
+// The screen saver is redrawn every 5.1 s too; any key but Help must still
+// take the user back to the basic display.
+TEST(MenuRedraw, AKeyPressedAroundTheScreenSaversRedrawIsNotLost) {
+  uint64_t saverShown = 0;
+  {
+    MenuHost calibration;
+    calibration.runUnitFor(kBasicDisplayShown + 6 * 60 * 1000);
+    saverShown = calibration.firstSeen.at("\n BRA_RuheAnimation Init");
+  }
+  for (uint64_t offset = 0; offset < 5100; offset += 50) {
+    MenuHost test;
+    const uint64_t pressAt = saverShown + 1000 + offset;
+    test.press(pressAt, kHardkeyRight);
+    const auto back = test.showsAt(pressAt + 400, "Heizung", true);
+    test.runUnitFor(pressAt + 500);
+    ASSERT_TRUE(*back) << "Right pressed " << offset << " ms into the saver's second second\n"
+                       << test.screen();
+  }
+}
+
 }  // namespace
