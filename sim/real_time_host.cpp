@@ -11,7 +11,6 @@
 
 #include "platform/cpu_timer.h"
 #include "platform/trace.h"
-#include "sim/program_image.h"
 #include "sim/unit.h"
 
 namespace {
@@ -34,6 +33,17 @@ constexpr int64_t kCountingWakeNs = 10000000;
 constexpr int kRefusedRetryMs = 1;
 
 double toMs(const timespec& t) { return t.tv_sec * 1000.0 + t.tv_nsec / 1e6; }
+
+int64_t steadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Linux refuses even parity on a pseudo-terminal, so its clients must ask for none.
+constexpr const char* kPseudoTerminalHint =
+    "a pseudo-terminal: open it at 4800 baud, 8 data bits, no parity, 1 stop bit (8N1; a pseudo-terminal "
+    "refuses even parity and carries no parity bit); a real device on --service-port runs 8E1";
 
 }  // namespace
 
@@ -192,6 +202,7 @@ void RealTimeHost::messageBox(const char* text, const char* title) {
 }
 
 void RealTimeHost::beep() {
+  trace(kBeepTrace);
   if (callbacks_.beep) callbacks_.beep();
 }
 
@@ -299,6 +310,9 @@ SerialOpenResult RealTimeHost::serialOpen(int port, const char* deviceName, cons
   }
   servicePortPath_ = p.device.path();
   log("Service port (4800 baud, 8E1) on " + servicePortPath_);
+  if (p.device.isPseudoTerminal()) log(std::string("Service port: ") + kPseudoTerminalHint);
+  p.out = SerialLineClock(SIM_CharacterNanoseconds(settings));
+  p.in = SerialLineClock(SIM_CharacterNanoseconds(settings));
   p.callbacks = callbacks;
   p.stopping = false;
   p.hasByte = false;
@@ -361,16 +375,34 @@ void RealTimeHost::transmitLoop(int port) {
       byte = p.byte;
       p.hasByte = false;
     }
-    if (write(p.device.fd(), &byte, 1) != 1) {
-      TRC_Printf("\ntrmThread: %d, WriteFileExFailed().", port);
-      continue;
+    if (p.device.isPseudoTerminal()) {
+      transmitPaced(port, byte);
+    } else {
+      if (write(p.device.fd(), &byte, 1) != 1) {
+        TRC_Printf("\ntrmThread: %d, WriteFileExFailed().", port);
+        continue;
+      }
+      tcdrain(p.device.fd());  // the device's own line sets the pace
+      if (p.callbacks.byteSent != nullptr) p.callbacks.byteSent(port);
     }
-    if (!p.device.isPseudoTerminal()) tcdrain(p.device.fd());
-    if (p.callbacks.byteSent != nullptr) p.callbacks.byteSent(port);
     // The transmit interrupt wakes the unit for its next byte.
     wakeRunLoop();
   }
   TRC_Printf("\nWin32_Uart_%d: com_trmThread terminated", port);
+}
+
+void RealTimeHost::waitForLine(SerialLineClock& line) {
+  const int64_t endNs = line.characterEnd(steadyNs());
+  std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(endNs)));
+}
+
+// The confirmation goes to the unit before the station can see the byte, so
+// that a station answering at once never overtakes it.
+void RealTimeHost::transmitPaced(int port, uint8_t byte) {
+  SerialPort& p = serial_[port];
+  waitForLine(p.out);
+  if (p.callbacks.byteSent != nullptr) p.callbacks.byteSent(port);
+  if (write(p.device.fd(), &byte, 1) != 1) TRC_Printf("\ntrmThread: %d, WriteFileExFailed().", port);
 }
 
 void RealTimeHost::receiveLoop(int port) {
@@ -383,6 +415,7 @@ void RealTimeHost::receiveLoop(int port) {
     if ((fds[0].revents & POLLIN) != 0) {
       uint8_t byte = 0;
       if (read(p.device.fd(), &byte, 1) == 1) {
+        if (p.device.isPseudoTerminal()) waitForLine(p.in);
         if (!offerReceivedByte(port, byte)) break;
         continue;
       }
@@ -397,5 +430,3 @@ void RealTimeHost::receiveLoop(int port) {
   }
   TRC_Printf("\nWin32_Uart_%d: com_recThread terminated", port);
 }
-
-ProgramImage RealTimeHost::programImage() { return SIM_ProgramImage(); }

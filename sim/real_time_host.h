@@ -21,6 +21,7 @@
 #include "platform/panel_memory.h"
 #include "sim/instance_lock.h"
 #include "sim/serial_device.h"
+#include "sim/serial_line.h"
 
 class RealTimeHost : public HostServices {
  public:
@@ -37,7 +38,7 @@ class RealTimeHost : public HostServices {
     std::function<void(const char*)> trace;                    // any thread
     std::function<void(const std::string&)> log;               // host messages
     std::function<void(const char*, const char*)> messageBox;  // text, title
-    std::function<void()> beep;
+    std::function<void()> beep;  // audible; without one the beep is only its trace line
     std::function<void()> panelRefreshed;
     std::function<void()> applicationEnded;  // app thread, at its end
   };
@@ -85,7 +86,6 @@ class RealTimeHost : public HostServices {
   void serialStop(int port) override;
   PanelMemory* panel() override { return &panel_; }
   void panelRefreshed() override;
-  ProgramImage programImage() override;
 
  private:
   struct SerialPort {
@@ -99,6 +99,9 @@ class RealTimeHost : public HostServices {
     uint8_t byte = 0;
     bool stopping = false;
     int stopPipe[2] = {-1, -1};
+    // A pseudo-terminal passes bytes at once; these give them the line's pace.
+    SerialLineClock out{kServicePortCharacterNs};
+    SerialLineClock in{kServicePortCharacterNs};
   };
 
   void tickThread(int source);
@@ -106,6 +109,10 @@ class RealTimeHost : public HostServices {
   bool waitWhilePaused();
   void transmitLoop(int port);
   void receiveLoop(int port);
+  // Transmit and receive on a pseudo-terminal: each byte once a line at
+  // the port's rate would have carried it.
+  void transmitPaced(int port, uint8_t byte);
+  void waitForLine(SerialLineClock& line);
   // Ends the run loop's current delay early (the serial interrupts wake the unit).
   void wakeRunLoop();
   // Hands a received byte to the unit, waiting while it has no room; false
@@ -130,7 +137,7 @@ class RealTimeHost : public HostServices {
   std::atomic<bool> paused_{false};
   mutable std::mutex controlMutex_;
   std::condition_variable controlChanged_;
-  bool serialWake_ = false;  // under controlMutex_
+  bool serialWake_ = false;                           // under controlMutex_
   std::chrono::steady_clock::time_point resumeAt_{};  // application thread only
 
   std::mutex traceMutex_;
