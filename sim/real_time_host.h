@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -88,6 +89,8 @@ class RealTimeHost : public HostServices {
   void panelRefreshed() override;
 
  private:
+  static constexpr int64_t kNeverNs = INT64_MAX;
+
   struct SerialPort {
     SerialDevice device;
     SerialCallbacks callbacks{};
@@ -99,9 +102,16 @@ class RealTimeHost : public HostServices {
     uint8_t byte = 0;
     bool stopping = false;
     int stopPipe[2] = {-1, -1};
-    // A pseudo-terminal passes bytes at once; these give them the line's pace.
+    // A pseudo-terminal passes bytes at once; these give them the line's
+    // pace. The transmit side belongs to the transmit thread alone.
     SerialLineClock out{kServicePortCharacterNs};
     SerialLineClock in{kServicePortCharacterNs};
+    struct OnLine {
+      uint8_t byte;
+      int64_t arrivalNs;
+    };
+    std::deque<OnLine> onLine;
+    int64_t confirmAtNs = kNeverNs;
   };
 
   void tickThread(int source);
@@ -109,10 +119,14 @@ class RealTimeHost : public HostServices {
   bool waitWhilePaused();
   void transmitLoop(int port);
   void receiveLoop(int port);
-  // Transmit and receive on a pseudo-terminal: each byte once a line at
-  // the port's rate would have carried it.
-  void transmitPaced(int port, uint8_t byte);
-  void waitForLine(SerialLineClock& line);
+  void confirmByteSent(int port);
+  void sendToDevice(int port, uint8_t byte);
+  // Transmit and receive on a pseudo-terminal at the pace of the line.
+  static void putOnLine(SerialPort& p, uint8_t byte);
+  static int64_t nextLineEventNs(const SerialPort& p);
+  void serveLine(int port);
+  bool receiveFromLine(int port, const uint8_t* bytes, size_t count);
+  bool waitOrStop(int port, int64_t ns);
   // Ends the run loop's current delay early (the serial interrupts wake the unit).
   void wakeRunLoop();
   // Hands a received byte to the unit, waiting while it has no room; false

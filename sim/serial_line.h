@@ -1,7 +1,8 @@
 // The timing of a serial line: how long a character takes at the port's
-// settings, and when each character of one direction has fully arrived.
-// Both hosts pace the service port with it, so a test station sees the
-// timing of the device on a pseudo-terminal and in virtual time alike.
+// settings, when each character of one direction has arrived, and when the
+// sender may hand over its next one. Both hosts pace the service port with
+// it, so a test station sees the timing of the device on a pseudo-terminal
+// and in virtual time alike.
 #pragma once
 
 #include <cstdint>
@@ -20,23 +21,26 @@ constexpr int64_t kServicePortCharacterNs =
     SIM_CharacterNanoseconds({.baud = 4800, .parity = 'E', .dataBits = 8, .stopBits = 1});
 static_assert(kServicePortCharacterNs == 2291667);
 
+// The transmit FIFO of a PC's UART: the sender's byte is confirmed while
+// fewer characters than this are still to go out, so a unit that is a
+// little late with its next byte (a thread wake-up on a busy host) still
+// keeps the line busy.
+constexpr int kTransmitFifoCharacters = 16;
+
+struct CharacterTimes {
+  int64_t confirmNs;  // the sender may hand over its next character
+  int64_t arrivalNs;  // its stop bit is in on the far side
+};
+
 class SerialLineClock {
  public:
   explicit SerialLineClock(int64_t characterNs) : characterNs_(characterNs) {}
 
-  // A character put on the line at `nowNs`: the time its last bit is on the
-  // far side. It starts when the line is free. One handed over within a
-  // millisecond of the end of the one before follows that one without a
-  // gap, as a UART's holding register would have taken it early: neither
-  // the virtual host's whole milliseconds nor the real host's thread
-  // wake-ups then stretch a run of characters.
-  int64_t characterEnd(int64_t nowNs);
-
-  int64_t characterNs() const { return characterNs_; }
+  // A character handed to the line at `nowNs`: it starts when the line is
+  // free, right after the characters before it.
+  CharacterTimes next(int64_t nowNs);
 
  private:
-  static constexpr int64_t kFollowOnNs = 1000000;
-
   int64_t characterNs_;
-  int64_t freeFromNs_ = INT64_MIN / 2;
+  int64_t freeFromNs_ = 0;
 };

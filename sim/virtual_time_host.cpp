@@ -27,7 +27,7 @@ void VirtualTimeHost::receiveSerial(int port, const uint8_t* bytes, size_t count
   if (port < 0 || port >= kPorts) return;
   for (size_t i = 0; i < count; ++i) {
     const uint8_t byte = bytes[i];
-    schedule(msNotBefore(serialIn_[port].characterEnd(nowNs())), [this, port, byte] {
+    schedule(msNotBefore(serialIn_[port].next(nowNs()).arrivalNs), [this, port, byte] {
       if (!serialOpen_[port] || serial_[port].byteReceived == nullptr) return;
       // Bytes come a character time apart and each one wakes the run loop,
       // so the unit always has room for the next: a refusal cannot happen here.
@@ -74,12 +74,14 @@ SerialOpenResult VirtualTimeHost::serialOpen(int port, const char*, const Serial
 
 void VirtualTimeHost::serialSend(int port, uint8_t byte) {
   if (!serialOpen(port)) return;
-  schedule(msNotBefore(serialOut_[port].characterEnd(nowNs())), [this, port, byte] {
-    if (!serialOpen_[port]) return;
-    if (listener_ != nullptr) listener_->onSerialTransmit(nowMs_, byte);
-    if (serial_[port].byteSent == nullptr) return;
+  const CharacterTimes times = serialOut_[port].next(nowNs());
+  schedule(msNotBefore(times.confirmNs), [this, port] {
+    if (!serialOpen_[port] || serial_[port].byteSent == nullptr) return;
     serial_[port].byteSent(port);
     serialWake_ = true;
+  });
+  schedule(msNotBefore(times.arrivalNs), [this, port, byte] {
+    if (serialOpen_[port] && listener_ != nullptr) listener_->onSerialTransmit(nowMs_, byte);
   });
 }
 

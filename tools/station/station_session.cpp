@@ -21,7 +21,7 @@ constexpr Milliseconds kKnockInterval{100};
 // Answers to knocks still under way when the check started come within this.
 constexpr Milliseconds kSettle{200};
 // The bytes of one answer follow each other a character time (2.3 ms)
-// apart; a gap this long means the answer broke off.
+// apart; a gap this long after any of them means the answer broke off.
 constexpr Milliseconds kNextByte{300};
 
 std::string hex(unsigned value, int digits = 2) {
@@ -88,9 +88,10 @@ void Session::expectAcknowledge(const char* request) {
 // takes no command while it is still answering.
 std::vector<uint8_t> Session::receiveAnswer(size_t count, const char* request) {
   std::vector<uint8_t> answer = link_.receive(1, Clock::now() + timing_.answer);
-  if (!answer.empty() && count > 1) {
-    const std::vector<uint8_t> rest = link_.receive(count - 1, Clock::now() + kNextByte);
-    answer.insert(answer.end(), rest.begin(), rest.end());
+  while (!answer.empty() && answer.size() < count) {
+    const std::optional<uint8_t> next = link_.receive(Clock::now() + kNextByte);
+    if (!next) break;
+    answer.push_back(*next);
   }
   if (answer.size() == count) return answer;
   throw Error("no answer from the unit to the " + std::string(request) + " within " +

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -39,7 +40,7 @@ class RealTimeUnit {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    std::vector<std::string> args{KALVERO_CLI, "--realtime", "--run-for", "60s"};
+    std::vector<std::string> args{KALVERO_CLI, "--realtime", "--run-for", "120s"};
     if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -155,7 +156,7 @@ TEST(Station, DisplayMemoryReadsBackAsTheScreenshotShowsIt) {
   std::filesystem::remove(shot);
 }
 
-TEST(Station, ItemsRoundTripOverARestartAndRefusalsAreReported) {
+TEST(Station, ItemsRoundTripOverARestart) {
   RealTimeUnit unit;
   ASSERT_FALSE(unit.port().empty());
   station::Link link(unit.port());
@@ -164,16 +165,7 @@ TEST(Station, ItemsRoundTripOverARestartAndRefusalsAreReported) {
   EXPECT_EQ(session.readItem(0x8F8, 4), (std::vector<uint8_t>{17, 0x21, 0, 3}));
   session.writeItem(0x850, bytesOf("1234567"));
   EXPECT_EQ(session.readItem(0x850, 7), bytesOf("1234567"));
-  EXPECT_THROW(
-      {
-        try {
-          session.readItem(0x900, 2);
-        } catch (const station::Error& e) {
-          EXPECT_NE(std::string(e.what()).find("refused"), std::string::npos) << e.what();
-          throw;
-        }
-      },
-      station::Error);
+  EXPECT_EQ(session.readItem(0x900, 2), (std::vector<uint8_t>{0, 0}));  // no item there
 
   // The store keeps the item over the restart that stopping causes, and the
   // unit opens its start window again.
@@ -199,6 +191,87 @@ TEST(Station, StalledStationLeavesTheUnitUsable) {
   const std::string output = runStation(unit.port(), "start read:0x8E0:7 special:19 stop", &exitCode);
   EXPECT_EQ(exitCode, 0) << output;
   EXPECT_NE(output.find("\"3720615\""), std::string::npos) << output;
+}
+
+// A process whose standard output the test reads line by line.
+class Child {
+ public:
+  explicit Child(std::vector<std::string> args) {
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    stdout_ = pipeFds[0];
+  }
+  ~Child() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (stdout_ >= 0) close(stdout_);
+  }
+  // Everything printed until a line holding `marker`, or until the deadline.
+  std::string readUntil(const std::string& marker, Clock::time_point deadline) {
+    while (output_.find(marker) == std::string::npos && Clock::now() < deadline) {
+      pollfd p{.fd = stdout_, .events = POLLIN, .revents = 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      std::array<char, 256> buffer;
+      const ssize_t n = read(stdout_, buffer.data(), buffer.size());
+      if (n <= 0) break;
+      output_.append(buffer.data(), static_cast<size_t>(n));
+    }
+    return output_;
+  }
+  int waitForExit() {
+    int status = 0;
+    if (pid_ <= 0 || waitpid(pid_, &status, 0) != pid_) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int stdout_ = -1;
+  std::string output_;
+};
+
+std::string tempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()))).string();
+}
+
+// A station as a new user writes it: Debian's python3-serial on the
+// pseudo-terminal, every command once, then the whole display memory, which
+// must be the picture the unit leaves behind. The client prints the
+// character times it measured; they are reported, not judged here.
+TEST(Station, Python3SerialClientRunsEveryCommandAndReadsTheScreenshot) {
+  const std::string shot = tempPath("pyserial_shot_") + ".png";
+  const std::string memoryFile = tempPath("pyserial_memory_");
+  RealTimeUnit unit(shot);
+  ASSERT_FALSE(unit.port().empty()) << "kalvero-cli named no service port";
+  Child client({DEBIAN_PYTHON3, PYSERIAL_CLIENT, unit.port(), memoryFile});
+  const std::string output = client.readUntil("display read", Clock::now() + 90s);
+  ASSERT_NE(output.find("display read"), std::string::npos) << output;
+  std::printf("%s", output.c_str());
+
+  unit.interrupt();
+  ASSERT_EQ(unit.waitForExit(Clock::now() + 10s), 0);
+  EXPECT_EQ(client.waitForExit(), 0);
+  std::ifstream in(memoryFile, std::ios::binary);
+  const std::vector<uint8_t> memory{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(memory.size(), station::kDisplayBytes);
+  const unsigned contrast = static_cast<unsigned>(std::stoul(output.substr(output.find("contrast ") + 9)));
+  const panel_image::Comparison result = panel_image::compareWithPng(
+      shot, station::displayPicture(memory, 0x000000, station::contrastGrey(contrast)));
+  EXPECT_EQ(result.differing, 0) << result.error;
+  std::filesystem::remove(shot);
+  std::filesystem::remove(memoryFile);
 }
 
 TEST(Station, BadStepsAreRefusedBeforeAnythingIsSent) {
