@@ -46,10 +46,12 @@ int64_t steadyNs() {
       .count();
 }
 
-// Linux refuses even parity on a pseudo-terminal, so its clients must ask for none.
+// A client that opens the pseudo-terminal with even parity cannot change any
+// setting afterwards (Linux answers EINVAL), so it must ask for none.
 constexpr const char* kPseudoTerminalHint =
-    "a pseudo-terminal: open it at 4800 baud, 8 data bits, no parity, 1 stop bit (8N1; a pseudo-terminal "
-    "refuses even parity and carries no parity bit); a real device on --service-port runs 8E1";
+    "a pseudo-terminal: open it at 4800 baud, 8 data bits, no parity, 1 stop bit (8N1: it carries no parity "
+    "bit, and Linux refuses to change its settings once even parity is set); a real device on --service-port "
+    "runs 8E1";
 
 }  // namespace
 
