@@ -20,9 +20,6 @@ constexpr uint8_t kDone = 0x00;
 constexpr Milliseconds kKnockInterval{100};
 // Answers to knocks still under way when the check started come within this.
 constexpr Milliseconds kSettle{200};
-// The bytes of one answer follow each other a character time (2.3 ms)
-// apart; a gap this long after any of them means the answer broke off.
-constexpr Milliseconds kNextByte{300};
 
 std::string hex(unsigned value, int digits = 2) {
   char text[8];
@@ -85,11 +82,13 @@ void Session::expectAcknowledge(const char* request) {
 }
 
 // The next command may only go out once the whole answer is in: the unit
-// takes no command while it is still answering.
+// takes no command while it is still answering. Its bytes follow each other
+// a character time (2.3 ms) apart, but a busy host may hold one back for
+// longer, so each byte gets the full answer time.
 std::vector<uint8_t> Session::receiveAnswer(size_t count, const char* request) {
-  std::vector<uint8_t> answer = link_.receive(1, Clock::now() + timing_.answer);
-  while (!answer.empty() && answer.size() < count) {
-    const std::optional<uint8_t> next = link_.receive(Clock::now() + kNextByte);
+  std::vector<uint8_t> answer;
+  while (answer.size() < count) {
+    const std::optional<uint8_t> next = link_.receive(Clock::now() + timing_.answer);
     if (!next) break;
     answer.push_back(*next);
   }
