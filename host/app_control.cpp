@@ -1,5 +1,6 @@
 #include "host/app_control.h"
 
+#include <QApplication>
 #include <QMetaObject>
 #include <atomic>
 #include <thread>
@@ -17,6 +18,11 @@ AppControl::AppControl(Options options, HostLog& log, TraceSink& traces, QObject
   callbacks.trace = [this](const char* text) { traces_.write(text); };
   callbacks.log = [this](const std::string& text) { log_.log(text); };
   callbacks.messageBox = [this](const char* text, const char* title) { showFirmwareMessage(text, title); };
+  // The system beep belongs to the window thread.
+  callbacks.beep = [this] {
+    QMetaObject::invokeMethod(
+        this, [] { QApplication::beep(); }, Qt::QueuedConnection);
+  };
   callbacks.panelRefreshed = [this] {
     HOST_PublishPoolStatistics();
     if (panelListener_) panelListener_();

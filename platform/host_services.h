@@ -7,7 +7,6 @@
 // virtual-time host that runs everything on one thread, deterministically.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 struct PanelMemory;
@@ -23,6 +22,8 @@ struct HostLocalTime {
   int32_t zoneOffsetMinutes;  // minutes to add to local time to get UTC (west positive)
   bool daylightSaving;
 };
+
+constexpr const char* kBeepTrace = "\n*BEEP";
 
 enum class InstanceLock : uint8_t { Acquired, AlreadyRunning, Failed };
 
@@ -41,13 +42,6 @@ struct SerialCallbacks {
   // False when the unit has no room for the byte now: the host keeps it and
   // offers it again later, as a UART's flow control holds the sender.
   bool (*byteReceived)(int port, uint8_t byte);
-};
-
-// The machine code of the running program: what the check word over the
-// unit's program memory covers.
-struct ProgramImage {
-  const uint8_t* data;
-  size_t size;
 };
 
 enum class SerialOpenResult : uint8_t { Opened, DeviceFailed, SettingsFailed, ThreadFailed };
@@ -74,6 +68,8 @@ class HostServices {
 
   virtual InstanceLock acquireSingleInstance(const char* name) = 0;
   virtual void messageBox(const char* text, const char* title) = 0;
+  // The platform's beep; a host writes kBeepTrace when it sounds one, so
+  // a headless run shows it too.
   virtual void beep() = 0;
 
   // Starts the four periodic tick timers. Returns a bit mask of the sources
@@ -100,9 +96,6 @@ class HostServices {
 
   // Error output of the graphics layer (allocator and UTF-8 faults).
   virtual void reportError(const char* message);
-
-  // Empty when the host cannot tell.
-  virtual ProgramImage programImage() { return {nullptr, 0}; }
 };
 
 // The installed host. Set once before the firmware starts.

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  python3-serial
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libyaml-cpp-dev libcli11-dev libpng-dev libfreetype-dev

@@ -1,6 +1,7 @@
 #include "sim/real_time_host.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -8,10 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "platform/cpu_timer.h"
 #include "platform/trace.h"
-#include "sim/program_image.h"
 #include "sim/unit.h"
 
 namespace {
@@ -34,6 +35,23 @@ constexpr int64_t kCountingWakeNs = 10000000;
 constexpr int kRefusedRetryMs = 1;
 
 double toMs(const timespec& t) { return t.tv_sec * 1000.0 + t.tv_nsec / 1e6; }
+
+std::chrono::steady_clock::time_point steadyTime(int64_t ns) {
+  return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns));
+}
+
+int64_t steadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// A client that opens the pseudo-terminal with even parity cannot change any
+// setting afterwards (Linux answers EINVAL), so it must ask for none.
+constexpr const char* kPseudoTerminalHint =
+    "a pseudo-terminal: open it at 4800 baud, 8 data bits, no parity, 1 stop bit (8N1: it carries no parity "
+    "bit, and Linux refuses to change its settings once even parity is set); a real device on --service-port "
+    "runs 8E1";
 
 }  // namespace
 
@@ -192,6 +210,7 @@ void RealTimeHost::messageBox(const char* text, const char* title) {
 }
 
 void RealTimeHost::beep() {
+  trace(kBeepTrace);
   if (callbacks_.beep) callbacks_.beep();
 }
 
@@ -299,6 +318,9 @@ SerialOpenResult RealTimeHost::serialOpen(int port, const char* deviceName, cons
   }
   servicePortPath_ = p.device.path();
   log("Service port (4800 baud, 8E1) on " + servicePortPath_);
+  if (p.device.isPseudoTerminal()) log(std::string("Service port: ") + kPseudoTerminalHint);
+  p.out = SerialLineClock(SIM_CharacterNanoseconds(settings));
+  p.in = SerialLineClock(SIM_CharacterNanoseconds(settings));
   p.callbacks = callbacks;
   p.stopping = false;
   p.hasByte = false;
@@ -352,25 +374,100 @@ void RealTimeHost::stopSerial(int port) {
 
 void RealTimeHost::transmitLoop(int port) {
   SerialPort& p = serial_[port];
+  const bool paced = p.device.isPseudoTerminal();
   for (;;) {
-    uint8_t byte = 0;
+    std::optional<uint8_t> handed;
     {
       std::unique_lock<std::mutex> lock(p.mutex);
-      p.wake.wait(lock, [&p] { return p.hasByte || p.stopping; });
+      const auto ready = [&p] { return p.hasByte || p.stopping; };
+      const int64_t dueNs = paced ? nextLineEventNs(p) : kNeverNs;
+      if (dueNs == kNeverNs) {
+        p.wake.wait(lock, ready);
+      } else {
+        p.wake.wait_until(lock, steadyTime(dueNs), ready);
+      }
       if (p.stopping) break;
-      byte = p.byte;
+      if (p.hasByte) handed = p.byte;
       p.hasByte = false;
     }
-    if (write(p.device.fd(), &byte, 1) != 1) {
-      TRC_Printf("\ntrmThread: %d, WriteFileExFailed().", port);
-      continue;
-    }
-    if (!p.device.isPseudoTerminal()) tcdrain(p.device.fd());
-    if (p.callbacks.byteSent != nullptr) p.callbacks.byteSent(port);
-    // The transmit interrupt wakes the unit for its next byte.
-    wakeRunLoop();
+    if (handed && !paced) sendToDevice(port, *handed);
+    if (handed && paced) putOnLine(p, *handed);
+    if (paced) serveLine(port);
   }
   TRC_Printf("\nWin32_Uart_%d: com_trmThread terminated", port);
+}
+
+void RealTimeHost::confirmByteSent(int port) {
+  if (serial_[port].callbacks.byteSent != nullptr) serial_[port].callbacks.byteSent(port);
+  // The transmit interrupt wakes the unit for its next byte.
+  wakeRunLoop();
+}
+
+// The device's own line sets the pace; the byte counts as sent once the
+// driver's queue has room as a UART's FIFO would.
+void RealTimeHost::sendToDevice(int port, uint8_t byte) {
+  const int fd = serial_[port].device.fd();
+  if (write(fd, &byte, 1) != 1) {
+    TRC_Printf("\ntrmThread: %d, WriteFileExFailed().", port);
+    return;
+  }
+  int queued = 0;
+  while (ioctl(fd, TIOCOUTQ, &queued) == 0 && queued >= kTransmitFifoCharacters)
+    std::this_thread::sleep_for(std::chrono::nanoseconds(kServicePortCharacterNs));
+  confirmByteSent(port);
+}
+
+void RealTimeHost::putOnLine(SerialPort& p, uint8_t byte) {
+  const CharacterTimes times = p.out.next(steadyNs());
+  p.onLine.push_back({.byte = byte, .arrivalNs = times.arrivalNs});
+  p.confirmAtNs = times.confirmNs;
+}
+
+int64_t RealTimeHost::nextLineEventNs(const SerialPort& p) {
+  int64_t due = p.confirmAtNs;
+  if (!p.onLine.empty() && (due == kNeverNs || p.onLine.front().arrivalNs < due))
+    due = p.onLine.front().arrivalNs;
+  return due;
+}
+
+// A pseudo-terminal passes bytes at once: each goes to the station when a
+// line at the port's rate would have brought it.
+void RealTimeHost::serveLine(int port) {
+  SerialPort& p = serial_[port];
+  const int64_t now = steadyNs();
+  if (p.confirmAtNs != kNeverNs && p.confirmAtNs <= now) {
+    p.confirmAtNs = kNeverNs;
+    confirmByteSent(port);
+  }
+  while (!p.onLine.empty() && p.onLine.front().arrivalNs <= now) {
+    if (write(p.device.fd(), &p.onLine.front().byte, 1) != 1)
+      TRC_Printf("\ntrmThread: %d, WriteFileExFailed().", port);
+    p.onLine.pop_front();
+  }
+}
+
+// Waits until `ns` on the steady clock; false when the port is stopped meanwhile.
+bool RealTimeHost::waitOrStop(int port, int64_t ns) {
+  for (;;) {
+    const int64_t left = ns - steadyNs();
+    if (left <= 0) return true;
+    const timespec timeout{.tv_sec = static_cast<time_t>(left / 1000000000),
+                           .tv_nsec = static_cast<long>(left % 1000000000)};
+    pollfd stopOnly{serial_[port].stopPipe[0], POLLIN, 0};
+    if (ppoll(&stopOnly, 1, &timeout, nullptr) > 0) return false;
+  }
+}
+
+// What a pseudo-terminal holds came in one burst from the station: the
+// bytes follow each other on the line from the moment they were read.
+bool RealTimeHost::receiveFromLine(int port, const uint8_t* bytes, size_t count) {
+  SerialPort& p = serial_[port];
+  const int64_t readNs = steadyNs();
+  for (size_t i = 0; i < count; ++i) {
+    if (!waitOrStop(port, p.in.next(readNs).arrivalNs)) return false;
+    if (!offerReceivedByte(port, bytes[i])) return false;
+  }
+  return true;
 }
 
 void RealTimeHost::receiveLoop(int port) {
@@ -381,9 +478,12 @@ void RealTimeHost::receiveLoop(int port) {
     if (ready < 0) continue;
     if (fds[1].revents != 0) break;
     if ((fds[0].revents & POLLIN) != 0) {
-      uint8_t byte = 0;
-      if (read(p.device.fd(), &byte, 1) == 1) {
-        if (!offerReceivedByte(port, byte)) break;
+      uint8_t bytes[64];
+      const ssize_t n = read(p.device.fd(), bytes, p.device.isPseudoTerminal() ? sizeof bytes : 1);
+      if (n > 0) {
+        if (p.device.isPseudoTerminal() ? !receiveFromLine(port, bytes, static_cast<size_t>(n))
+                                        : !offerReceivedByte(port, bytes[0]))
+          break;
         continue;
       }
       TRC_Printf("\ncomRecThread: ReadFileEx failed.");
@@ -397,5 +497,3 @@ void RealTimeHost::receiveLoop(int port) {
   }
   TRC_Printf("\nWin32_Uart_%d: com_recThread terminated", port);
 }
-
-ProgramImage RealTimeHost::programImage() { return SIM_ProgramImage(); }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/panel_memory.h"
 #include "sim/instance_lock.h"
 #include "sim/serial_device.h"
+#include "sim/serial_line.h"
 
 class RealTimeHost : public HostServices {
  public:
@@ -37,7 +39,7 @@ class RealTimeHost : public HostServices {
     std::function<void(const char*)> trace;                    // any thread
     std::function<void(const std::string&)> log;               // host messages
     std::function<void(const char*, const char*)> messageBox;  // text, title
-    std::function<void()> beep;
+    std::function<void()> beep;  // audible; without one the beep is only its trace line
     std::function<void()> panelRefreshed;
     std::function<void()> applicationEnded;  // app thread, at its end
   };
@@ -85,9 +87,10 @@ class RealTimeHost : public HostServices {
   void serialStop(int port) override;
   PanelMemory* panel() override { return &panel_; }
   void panelRefreshed() override;
-  ProgramImage programImage() override;
 
  private:
+  static constexpr int64_t kNeverNs = INT64_MAX;
+
   struct SerialPort {
     SerialDevice device;
     SerialCallbacks callbacks{};
@@ -99,6 +102,16 @@ class RealTimeHost : public HostServices {
     uint8_t byte = 0;
     bool stopping = false;
     int stopPipe[2] = {-1, -1};
+    // A pseudo-terminal passes bytes at once; these give them the line's
+    // pace. The transmit side belongs to the transmit thread alone.
+    SerialLineClock out{kServicePortCharacterNs};
+    SerialLineClock in{kServicePortCharacterNs};
+    struct OnLine {
+      uint8_t byte;
+      int64_t arrivalNs;
+    };
+    std::deque<OnLine> onLine;
+    int64_t confirmAtNs = kNeverNs;
   };
 
   void tickThread(int source);
@@ -106,6 +119,14 @@ class RealTimeHost : public HostServices {
   bool waitWhilePaused();
   void transmitLoop(int port);
   void receiveLoop(int port);
+  void confirmByteSent(int port);
+  void sendToDevice(int port, uint8_t byte);
+  // Transmit and receive on a pseudo-terminal at the pace of the line.
+  static void putOnLine(SerialPort& p, uint8_t byte);
+  static int64_t nextLineEventNs(const SerialPort& p);
+  void serveLine(int port);
+  bool receiveFromLine(int port, const uint8_t* bytes, size_t count);
+  bool waitOrStop(int port, int64_t ns);
   // Ends the run loop's current delay early (the serial interrupts wake the unit).
   void wakeRunLoop();
   // Hands a received byte to the unit, waiting while it has no room; false

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/cpu_timer.h"
-#include "sim/program_image.h"
 
 VirtualTimeHost::VirtualTimeHost(int64_t startLocalSeconds) : startLocalSeconds_(startLocalSeconds) {}
 
@@ -16,21 +15,26 @@ void VirtualTimeHost::setHardkey(uint8_t hardkey, bool pressed) {
   if (hardkeyCallback_ != nullptr) hardkeyCallback_(hardkey, pressed);
 }
 
+namespace {
+
+constexpr int64_t kNsPerMs = 1000000;
+
+uint64_t msNotBefore(int64_t ns) { return static_cast<uint64_t>((ns + kNsPerMs - 1) / kNsPerMs); }
+
+}  // namespace
+
 void VirtualTimeHost::receiveSerial(int port, const uint8_t* bytes, size_t count) {
   if (port < 0 || port >= kPorts) return;
-  uint64_t at = std::max(serialReceiveFree_[port], nowMs_);
   for (size_t i = 0; i < count; ++i) {
-    at += kSerialByteTimeMs;
     const uint8_t byte = bytes[i];
-    schedule(at, [this, port, byte] {
+    schedule(msNotBefore(serialIn_[port].next(nowNs()).arrivalNs), [this, port, byte] {
       if (!serialOpen_[port] || serial_[port].byteReceived == nullptr) return;
-      // Bytes come 3 ms apart and each one wakes the run loop, so the unit
-      // always has room for the next: a refusal cannot happen here.
+      // Bytes come a character time apart and each one wakes the run loop,
+      // so the unit always has room for the next: a refusal cannot happen here.
       serial_[port].byteReceived(port, byte);
       serialWake_ = true;
     });
   }
-  serialReceiveFree_[port] = at;
 }
 
 bool VirtualTimeHost::serialOpen(int port) const { return port >= 0 && port < kPorts && serialOpen_[port]; }
@@ -58,9 +62,11 @@ uint8_t VirtualTimeHost::startTickTimers(TickCallback callback) {
   return 0;
 }
 
-SerialOpenResult VirtualTimeHost::serialOpen(int port, const char*, const SerialSettings&,
+SerialOpenResult VirtualTimeHost::serialOpen(int port, const char*, const SerialSettings& settings,
                                              SerialCallbacks callbacks) {
   if (port < 0 || port >= kPorts) return SerialOpenResult::DeviceFailed;
+  serialIn_[port] = SerialLineClock(SIM_CharacterNanoseconds(settings));
+  serialOut_[port] = SerialLineClock(SIM_CharacterNanoseconds(settings));
   serial_[port] = callbacks;
   serialOpen_[port] = true;
   return SerialOpenResult::Opened;
@@ -68,11 +74,14 @@ SerialOpenResult VirtualTimeHost::serialOpen(int port, const char*, const Serial
 
 void VirtualTimeHost::serialSend(int port, uint8_t byte) {
   if (!serialOpen(port)) return;
-  if (listener_ != nullptr) listener_->onSerialTransmit(nowMs_, byte);
-  schedule(nowMs_ + kSerialByteTimeMs, [this, port] {
+  const CharacterTimes times = serialOut_[port].next(nowNs());
+  schedule(msNotBefore(times.confirmNs), [this, port] {
     if (!serialOpen_[port] || serial_[port].byteSent == nullptr) return;
     serial_[port].byteSent(port);
     serialWake_ = true;
+  });
+  schedule(msNotBefore(times.arrivalNs), [this, port, byte] {
+    if (serialOpen_[port] && listener_ != nullptr) listener_->onSerialTransmit(nowMs_, byte);
   });
 }
 
@@ -135,5 +144,3 @@ void VirtualTimeHost::advanceTo(uint64_t targetMs) {
     if (takeSerialWake(targetMs)) return;
   }
 }
-
-ProgramImage VirtualTimeHost::programImage() { return SIM_ProgramImage(); }

@@ -14,6 +14,7 @@
 
 #include "platform/host_services.h"
 #include "platform/panel_memory.h"
+#include "sim/serial_line.h"
 
 class VirtualTimeHost : public HostServices {
  public:
@@ -41,11 +42,14 @@ class VirtualTimeHost : public HostServices {
 
   // What a user or test station does to the unit.
   void setHardkey(uint8_t hardkey, bool pressed);
-  // Bytes arrive one after another at the line speed of the port.
+  // Bytes arrive one after another at the line speed of the port, each
+  // once its last bit is in. The unit's bytes reach the listener the same
+  // way: a station sees them when a real line would have brought them.
   void receiveSerial(int port, const uint8_t* bytes, size_t count);
   bool serialOpen(int port) const;
 
-  static constexpr uint32_t kSerialByteTimeMs = 3;  // 11 bits at 4800 baud, rounded up
+  // A byte of the service port (11 bits at 4800 baud) in whole milliseconds, rounded up.
+  static constexpr uint32_t kSerialByteTimeMs = 3;
 
   // HostServices
   void trace(const char* text) override;
@@ -55,7 +59,8 @@ class VirtualTimeHost : public HostServices {
   HostLocalTime localTime() override;
   InstanceLock acquireSingleInstance(const char*) override { return InstanceLock::Acquired; }
   void messageBox(const char* text, const char* title) override;
-  void beep() override {}
+  // Nothing to hear: the beep is a trace line.
+  void beep() override { trace(kBeepTrace); }
   uint8_t startTickTimers(TickCallback callback) override;
   bool singleThreaded() const override { return true; }
   void setHardkeyCallback(HardkeyCallback callback) override { hardkeyCallback_ = callback; }
@@ -64,7 +69,6 @@ class VirtualTimeHost : public HostServices {
   void serialSend(int port, uint8_t byte) override;
   void serialStop(int port) override;
   void reportError(const char* message) override;
-  ProgramImage programImage() override;
   PanelMemory* panel() override { return &panel_; }
   void panelRefreshed() override {
     if (listener_ != nullptr) listener_->onPanelRefreshed(nowMs_);
@@ -72,6 +76,7 @@ class VirtualTimeHost : public HostServices {
   bool panelWatched() const override { return panelWatched_; }
 
  private:
+  int64_t nowNs() const { return static_cast<int64_t>(nowMs_) * 1000000; }
   void advanceTo(uint64_t targetMs);
   // True when a serial completion has woken the unit; the delay ending at
   // `endMs` is then resumed by the next one.
@@ -95,7 +100,11 @@ class VirtualTimeHost : public HostServices {
   HardkeyCallback hardkeyCallback_ = nullptr;
   SerialCallbacks serial_[kPorts] = {};
   bool serialOpen_[kPorts] = {};
-  uint64_t serialReceiveFree_[kPorts] = {};
+  // Until a port is opened with its settings, its line runs at the service port's.
+  SerialLineClock serialIn_[kPorts] = {SerialLineClock(kServicePortCharacterNs),
+                                       SerialLineClock(kServicePortCharacterNs)};
+  SerialLineClock serialOut_[kPorts] = {SerialLineClock(kServicePortCharacterNs),
+                                        SerialLineClock(kServicePortCharacterNs)};
   bool serialWake_ = false;
   uint64_t resumeAtMs_ = 0;
 

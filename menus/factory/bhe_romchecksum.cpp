@@ -1,5 +1,5 @@
 // The check word screen of the end test: the seed first, then the check
-// word over the program image.
+// word the platform computes.
 #include <cstdio>
 
 #include "gui/core/gui.h"

@@ -10,51 +10,49 @@
 
 namespace {
 
-constexpr uint16_t kDisplayBytes = LCD_XSIZE * LCD_YSIZE / 8;  // 4800
+constexpr uint32_t kDisplayBytes = LCD_XSIZE * LCD_YSIZE / 8;  // 4800
 constexpr uint8_t kMaxCount = 60;
 
-// The whole range must lie in the display memory.
-bool rangeServed(const BhqSession& s) {
-  return s.count <= kMaxCount && s.address < kDisplayBytes && s.address + s.count <= kDisplayBytes;
-}
+// Counted without wrapping: an address near 0xFFFF plus its offset stays
+// beyond the memory instead of coming round to its start.
+bool onDisplay(uint16_t offset) { return uint32_t{BHQ_Session().address} + offset < kDisplayBytes; }
+uint16_t displayAddress(uint16_t offset) { return static_cast<uint16_t>(BHQ_Session().address + offset); }
 
 uint8_t displayByte(uint16_t i) {
-  return static_cast<uint8_t>(~LCD_ReadDisplayByte(static_cast<uint16_t>(BHQ_Session().address + i)));
+  if (!onDisplay(i)) return 0;
+  return static_cast<uint8_t>(~LCD_ReadDisplayByte(displayAddress(i)));
 }
 
-void acknowledge(Hsm* me, const BhqSession& s) {
-  BHQ_SetSingleAnswer(s.refused ? kBhqRefused : kBhqDone);
+void acknowledge(Hsm* me) {
+  BHQ_SetSingleAnswer(kBhqDone);
   HSM_Tran(me, &BHQ_HardwareQualityCheck, &BHQ_WriteLCDCacheAcknowledge);
 }
 
+// Data bytes past the 60th are taken, so that none is read as a command,
+// but written nowhere.
 void takeWriteByte(Hsm* me, uint8_t byte) {
-  BhqSession& s = BHQ_Session();
+  const BhqSession& s = BHQ_Session();
   if (s.index < kBhqHeaderBytes) {
-    if (!BHQ_TakeHeaderByte(byte)) return;
-    s.refused = !rangeServed(s);
-    if (s.count == 0) acknowledge(me, s);
+    if (BHQ_TakeHeaderByte(byte) && s.count == 0) acknowledge(me);
     return;
   }
-  const uint16_t offset = static_cast<uint16_t>(s.index - kBhqHeaderBytes);
-  ++s.index;
-  if (!s.refused)
-    LCD_WriteDisplayByte(static_cast<uint16_t>(s.address + offset), static_cast<uint8_t>(~byte));
-  if (offset + 1u < s.count) return;
-  if (!s.refused) LCD_Refresh();
-  acknowledge(me, s);
+  uint16_t offset = 0;
+  const bool last = BHQ_TakeDataByte(byte, &offset);
+  if (offset < kMaxCount && onDisplay(offset))
+    LCD_WriteDisplayByte(displayAddress(offset), static_cast<uint8_t>(~byte));
+  if (!last) return;
+  LCD_Refresh();
+  acknowledge(me);
 }
 
 void takeReadByte(Hsm* me, uint8_t byte) {
   if (!BHQ_TakeHeaderByte(byte)) return;
   const BhqSession& s = BHQ_Session();
-  if (!rangeServed(s)) {
-    BHQ_SetSingleAnswer(kBhqRefused);
-  } else if (s.count == 0) {
+  if (s.count == 0) {
     BHQ_BackToWaiting(me);
     return;
-  } else {
-    BHQ_SetAnswer(s.count, &displayByte);
   }
+  BHQ_SetAnswer(s.count < kMaxCount ? s.count : kMaxCount, &displayByte);
   HSM_Tran(me, &BHQ_HardwareQualityCheck, &BHQ_InvokeReadLCDCache);
 }
 

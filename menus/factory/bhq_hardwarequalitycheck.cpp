@@ -64,16 +64,12 @@ StateResult BHQ_HardwareQualityCheck(Hsm* me, const Event* e) {
       BHQ_StopByteTimer();
       return nullptr;
     case SIG_SER_TX_DONE:
-      // Also the late confirmation of an answer's last byte, after the
-      // station has already sent its next command.
       if (BHQ_TransmitDone() && readyPending) BHQ_BackToWaiting(me);
       return nullptr;
     case SIG_SER_RX:
-      // The station has seen the ready byte before its confirmation came.
-      if (readyPending) {
-        BHQ_BackToWaiting(me);
-        BHQ_SelectCommand(me, static_cast<uint8_t>(e->par));
-      }
+      // Before the ready byte is out a byte is no command, but the
+      // station is there.
+      BHQ_ArmByteTimer();
       return nullptr;
     case SIG_TIMER_H_TIMEOUT:
       FAC_RestartUnit(me);

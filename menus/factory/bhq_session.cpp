@@ -18,8 +18,7 @@ struct Answer {
 };
 Answer Outgoing;
 // The port takes one byte at a time: the next one only after the
-// confirmation of the last, which may still be on its way when an answer
-// starts (the station may send its next command before that confirmation).
+// confirmation of the last.
 bool ByteInFlight;
 
 struct Command {
@@ -50,12 +49,7 @@ void sendNext() {
 
 BhqSession& BHQ_Session() { return Session; }
 
-void BHQ_BeginCommand() {
-  Session.index = 0;
-  Session.address = 0;
-  Session.count = 0;
-  Session.refused = false;
-}
+void BHQ_BeginCommand() { Session = BhqSession{}; }
 
 bool BHQ_TakeHeaderByte(uint8_t byte) {
   switch (Session.index++) {
@@ -69,6 +63,14 @@ bool BHQ_TakeHeaderByte(uint8_t byte) {
       Session.count = byte;
       return Session.index == kBhqHeaderBytes;
   }
+}
+
+bool BHQ_TakeDataByte(uint8_t byte, uint16_t* offset) {
+  *offset = static_cast<uint16_t>(Session.index - kBhqHeaderBytes);
+  ++Session.index;
+  // Bytes past the buffer are taken and dropped.
+  if (*offset < kBhqBufferSize) Session.buffer[*offset] = byte;
+  return *offset + 1u >= Session.count;
 }
 
 void BHQ_ArmByteTimer() { Menu_ArmTimer(SIG_TIMER_H_SET, kByteTimerTicks); }
@@ -90,8 +92,7 @@ bool BHQ_TransmitDone() {
   return BHQ_AnswerSent();
 }
 
-bool BHQ_AnswerHandedOver() { return Outgoing.handedOver >= Outgoing.length; }
-bool BHQ_AnswerSent() { return BHQ_AnswerHandedOver() && !ByteInFlight; }
+bool BHQ_AnswerSent() { return Outgoing.handedOver >= Outgoing.length && !ByteInFlight; }
 
 void BHQ_ResetTransmit() {
   Outgoing = Answer{.length = 0, .handedOver = 0, .byteAt = &singleByte, .single = 0};
@@ -135,11 +136,9 @@ bool BHQ_HandleAnswerState(Hsm* me, const Event* e, void (*sent)(Hsm* me)) {
       if (BHQ_TransmitDone()) sent(me);
       return true;
     case SIG_SER_RX:
-      // Before the last byte is confirmed the station can only have seen
-      // the whole answer if it has all been sent; any earlier byte is noise.
-      if (!BHQ_AnswerHandedOver()) return true;
-      sent(me);
-      if (me->state == &BHQ_WaitingForCommand) BHQ_SelectCommand(me, static_cast<uint8_t>(e->par));
+      // The station spoke before the answer was out: no command, but a
+      // sign of life.
+      BHQ_ArmByteTimer();
       return true;
     default:
       return false;

@@ -2,16 +2,11 @@
 // states share: the byte timer, the command header, the answer that goes
 // out byte by byte and the key ring.
 //
-// Protocol decisions of this unit beyond the command table:
-// * A request the unit cannot serve (a display range outside the 4800
-//   bytes of display memory or longer than 60 bytes, a virtual address that
-//   is not an item or not writable, a count larger than the item) changes
-//   nothing and is answered with the single byte kBhqRefused instead of its
-//   answer. A refused write still takes its announced data bytes first, so
-//   that they are not read as commands.
-// * A byte that arrives while the unit waits for the confirmation of its
-//   last answer byte starts the next command (the station has seen the
-//   whole answer).
+// Every request gets its full answer, whatever it asks for: what lies
+// outside the display memory or an item reads as 0 and is not written, and
+// a write takes every data byte it announces, so that none of them is read
+// as a command. A byte that arrives while the unit is still answering is
+// not a command: the station has to wait for the whole answer.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +14,6 @@
 #include "kernel/hsm.h"
 
 constexpr uint8_t kBhqDone = 0x00;
-constexpr uint8_t kBhqRefused = 0x15;
 constexpr uint8_t kBhqBufferSize = 40;
 constexpr uint8_t kBhqKeyRingSize = 8;
 constexpr uint16_t kBhqHeaderBytes = 3;  // address high, address low, count
@@ -28,16 +22,18 @@ struct BhqSession {
   uint16_t index;  // byte of the current command, counted after the command byte
   uint16_t address;
   uint8_t count;
-  bool refused;
   uint8_t buffer[kBhqBufferSize];
 };
 
 BhqSession& BHQ_Session();
-// A fresh command: index 0, nothing refused.
+// A fresh command: index 0, the buffer cleared.
 void BHQ_BeginCommand();
 // Takes a header byte (address high, address low, count); true once the
 // count has arrived.
 bool BHQ_TakeHeaderByte(uint8_t byte);
+// Takes a data byte of a write after the header: `offset` is its place
+// in the data. True when it was the last one the count announced.
+bool BHQ_TakeDataByte(uint8_t byte, uint16_t* offset);
 
 // The 1 s byte timer: armed on entry of every state of the check and on
 // every byte that moves, stopped on exit.
@@ -54,9 +50,8 @@ void BHQ_StartAnswer();
 // On the port's confirmation of a byte: sends the next one; true when the
 // whole answer has gone out.
 bool BHQ_TransmitDone();
-// Every byte of the answer has been handed to the port.
-bool BHQ_AnswerHandedOver();
-// ... and the port has confirmed the last of them.
+// Every byte of the answer has been handed to the port and the port has
+// confirmed the last of them.
 bool BHQ_AnswerSent();
 // Forgets the answer under way (the port's transmit state).
 void BHQ_ResetTransmit();
@@ -65,7 +60,7 @@ void BHQ_ResetTransmit();
 // timer and goes to `take`.
 StateResult BHQ_HandleRequestState(Hsm* me, const Event* e, void (*take)(Hsm* me, uint8_t byte));
 
-// Entry, exit, confirmations and early bytes of a state that sends an
+// Entry, exit, confirmations and stray bytes of a state that sends an
 // answer; `sent` runs once it has gone out. True when the event was handled.
 bool BHQ_HandleAnswerState(Hsm* me, const Event* e, void (*sent)(Hsm* me));
 // The answer has gone out: wait for the next command.

@@ -1,6 +1,8 @@
 // Virtual address commands of the quality check: 0xF4 writes an item of
 // the parameter store, 0xF7 reads an item (store fields, identification,
-// check word, key ring). Requests are bounded by the item they address.
+// check word, key ring). Both go through the 40-byte buffer: a read sends
+// the item and zeros after it, a write takes every byte it announces and
+// keeps the first 40.
 #include "menus/factory/bhq_session.h"
 #include "menus/factory/bhq_virtual_items.h"
 #include "menus/framework/menu_states.h"
@@ -9,42 +11,34 @@ namespace {
 
 uint8_t bufferByte(uint16_t i) { return BHQ_Session().buffer[i]; }
 
-void acknowledge(Hsm* me, const BhqSession& s) {
-  BHQ_SetSingleAnswer(s.refused ? kBhqRefused : kBhqDone);
+// Read only and unknown addresses take the write and keep nothing.
+void acknowledge(Hsm* me) {
+  BHQ_SetSingleAnswer(kBhqDone);
   HSM_Tran(me, &BHQ_HardwareQualityCheck, &BHQ_WriteVirtualAcknowledge);
 }
 
 void takeWriteByte(Hsm* me, uint8_t byte) {
-  BhqSession& s = BHQ_Session();
+  const BhqSession& s = BHQ_Session();
   if (s.index < kBhqHeaderBytes) {
-    if (!BHQ_TakeHeaderByte(byte)) return;
-    const uint8_t size = BHQ_VirtualWriteSize(s.address);
-    s.refused = size == 0 || s.count > size;
-    if (s.count == 0) acknowledge(me, s);
+    if (BHQ_TakeHeaderByte(byte) && s.count == 0) acknowledge(me);
     return;
   }
-  // A refused write takes its data too, so that none of it reads as a command.
-  const uint16_t offset = static_cast<uint16_t>(s.index - kBhqHeaderBytes);
-  ++s.index;
-  if (!s.refused) s.buffer[offset] = byte;
-  if (offset + 1u < s.count) return;
-  if (!s.refused) BHQ_WriteVirtualItem(s.address, s.buffer, s.count);
-  acknowledge(me, s);
+  uint16_t offset = 0;
+  if (!BHQ_TakeDataByte(byte, &offset)) return;
+  const uint8_t size = BHQ_VirtualWriteSize(s.address);
+  BHQ_WriteVirtualItem(s.address, s.buffer, s.count < size ? s.count : size);
+  acknowledge(me);
 }
 
 void takeReadByte(Hsm* me, uint8_t byte) {
   if (!BHQ_TakeHeaderByte(byte)) return;
   BhqSession& s = BHQ_Session();
-  const uint8_t size = BHQ_VirtualReadSize(s.address);
-  if (size == 0 || s.count > size) {
-    BHQ_SetSingleAnswer(kBhqRefused);
-  } else if (s.count == 0) {
+  if (s.count == 0) {
     BHQ_BackToWaiting(me);
     return;
-  } else {
-    BHQ_ReadVirtualItem(s.address, s.buffer);
-    BHQ_SetAnswer(s.count, &bufferByte);
   }
+  BHQ_ReadVirtualItem(s.address, s.buffer);
+  BHQ_SetAnswer(s.count < kBhqBufferSize ? s.count : kBhqBufferSize, &bufferByte);
   HSM_Tran(me, &BHQ_HardwareQualityCheck, &BHQ_InvokeReadVirtual);
 }
 

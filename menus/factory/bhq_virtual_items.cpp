@@ -64,34 +64,33 @@ void applySaverLevel() {
 
 struct VirtualItem {
   uint16_t address;
-  uint8_t readSize;
   // 0: read only. The device byte and the bounds of the brightness ranges
   // are read only: a station setting one bound alone could leave a range
   // with its lowest level above its highest.
-  uint8_t writeSize;
-  void (*read)(uint16_t address, uint8_t* out);
-  void (*afterWrite)();
+  uint8_t writeSize = 0;
+  void (*read)(uint16_t address, uint8_t* out) = &readStore;
+  void (*afterWrite)() = nullptr;
 };
 
 constexpr VirtualItem kItems[] = {
-    {.address = 0x850, .readSize = 7, .writeSize = 7, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x851, .readSize = 7, .writeSize = 7, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x852, .readSize = 7, .writeSize = 7, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x853, .readSize = 1, .writeSize = 0, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x854, .readSize = 1, .writeSize = 1, .read = &readStore, .afterWrite = &applyContrast},
-    {.address = 0x855, .readSize = 1, .writeSize = 0, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x856, .readSize = 1, .writeSize = 0, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x857, .readSize = 1, .writeSize = 1, .read = &readStore, .afterWrite = &applyOperatingLevel},
-    {.address = 0x858, .readSize = 1, .writeSize = 0, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x859, .readSize = 1, .writeSize = 0, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x85A, .readSize = 1, .writeSize = 1, .read = &readStore, .afterWrite = &applySaverLevel},
-    {.address = 0x85B, .readSize = 40, .writeSize = 40, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x85C, .readSize = 1, .writeSize = 1, .read = &readStore, .afterWrite = nullptr},
-    {.address = 0x8E0, .readSize = 7, .writeSize = 0, .read = &readUnitIdent, .afterWrite = nullptr},
-    {.address = 0x8F0, .readSize = 2, .writeSize = 0, .read = &readCheckWord, .afterWrite = nullptr},
-    {.address = 0x8F8, .readSize = 4, .writeSize = 0, .read = &readSoftwareIdent, .afterWrite = nullptr},
-    {.address = 0x8F9, .readSize = 2, .writeSize = 0, .read = &readWordTableEntry, .afterWrite = nullptr},
-    {.address = 0x8FA, .readSize = 8, .writeSize = 0, .read = &readKeyRing, .afterWrite = nullptr},
+    {.address = 0x850, .writeSize = 7},
+    {.address = 0x851, .writeSize = 7},
+    {.address = 0x852, .writeSize = 7},
+    {.address = 0x853},
+    {.address = 0x854, .writeSize = 1, .afterWrite = &applyContrast},
+    {.address = 0x855},
+    {.address = 0x856},
+    {.address = 0x857, .writeSize = 1, .afterWrite = &applyOperatingLevel},
+    {.address = 0x858},
+    {.address = 0x859},
+    {.address = 0x85A, .writeSize = 1, .afterWrite = &applySaverLevel},
+    {.address = 0x85B, .writeSize = 40},
+    {.address = 0x85C, .writeSize = 1},
+    {.address = 0x8E0, .read = &readUnitIdent},
+    {.address = 0x8F0, .read = &readCheckWord},
+    {.address = 0x8F8, .read = &readSoftwareIdent},
+    {.address = 0x8F9, .read = &readWordTableEntry},
+    {.address = 0x8FA, .read = &readKeyRing},
 };
 
 const VirtualItem* find(uint16_t address) {
@@ -101,11 +100,6 @@ const VirtualItem* find(uint16_t address) {
 }
 
 }  // namespace
-
-uint8_t BHQ_VirtualReadSize(uint16_t address) {
-  const VirtualItem* item = find(address);
-  return item != nullptr ? item->readSize : 0;
-}
 
 uint8_t BHQ_VirtualWriteSize(uint16_t address) {
   const VirtualItem* item = find(address);

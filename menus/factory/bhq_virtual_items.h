@@ -5,11 +5,10 @@
 
 #include <cstdint>
 
-// Bytes the item at `address` has; 0 when there is no item there.
-uint8_t BHQ_VirtualReadSize(uint16_t address);
 // Bytes a station may write there; 0 when the item cannot be written.
 uint8_t BHQ_VirtualWriteSize(uint16_t address);
-// Copies the item (BHQ_VirtualReadSize bytes) into `out`.
+// Copies the item (at most kBhqBufferSize bytes) into `out`; leaves `out`
+// as it is where there is no item.
 void BHQ_ReadVirtualItem(uint16_t address, uint8_t* out);
 // Writes `count` bytes (at most BHQ_VirtualWriteSize) into the item and
 // applies what the item sets (contrast, backlight levels).

@@ -20,8 +20,8 @@ void FAC_RestartUnit(Hsm* me);
 // and sends the field to the display.
 void FAC_ShowInField(const GUI_Font* font, const char* text);
 
-// Computes the check word over the program image into the start marker
-// and returns it.
+// Has the platform compute the check word into the start marker and
+// returns it.
 uint16_t FAC_ComputeCheckWord();
 
 // The device's four hardware test outputs (0..3), switched on for the

@@ -1,6 +1,6 @@
 // What a test station sends in the service port fuzz target: pairs of
 // (pause, byte). A pause below 128 counts in milliseconds, fine enough for
-// a byte that overtakes the unit's answer (3 ms a byte at 4800 baud); from
+// a byte that overtakes the unit's answer (2.3 ms a byte at 4800 baud); from
 // 128 on it counts in 25 ms steps up to 3.2 s, far enough for the 1 s byte
 // timer and the 3 s test window. Random pauses thus mostly keep a check
 // session going instead of ending it.

@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::milliseconds;
 
 // Anything that ends a station run: a port that will not open, a unit that
-// stays silent, a wrong or refused answer. The message says which.
+// stays silent, a wrong answer. The message says which.
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

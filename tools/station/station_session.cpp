@@ -20,10 +20,6 @@ constexpr uint8_t kDone = 0x00;
 constexpr Milliseconds kKnockInterval{100};
 // Answers to knocks still under way when the check started come within this.
 constexpr Milliseconds kSettle{200};
-// The bytes of one answer follow each other closely; a refusal is a single
-// byte. The unit gives up on a silent station after 1 s, so the station must
-// tell the two apart well within that.
-constexpr Milliseconds kNextByte{300};
 
 std::string hex(unsigned value, int digits = 2) {
   char text[8];
@@ -81,18 +77,20 @@ void Session::keepAlive() {
 
 void Session::expectAcknowledge(const char* request) {
   const std::vector<uint8_t> answer = receiveAnswer(1, request);
-  if (answer[0] == kRefused) throw Error(std::string("the unit refused the ") + request);
   if (answer[0] != kDone)
     throw Error("the unit answered " + hex(answer[0]) + " to the " + request + " instead of 0x00");
 }
 
+// The next command may only go out once the whole answer is in: the unit
+// takes no command while it is still answering. Its bytes follow each other
+// a character time (2.3 ms) apart, but a busy host may hold one back for
+// longer, so each byte gets the full answer time.
 std::vector<uint8_t> Session::receiveAnswer(size_t count, const char* request) {
-  std::vector<uint8_t> answer = link_.receive(1, Clock::now() + timing_.answer);
-  if (!answer.empty() && count > 1) {
-    const std::vector<uint8_t> rest = link_.receive(count - 1, Clock::now() + kNextByte);
-    answer.insert(answer.end(), rest.begin(), rest.end());
-    if (answer.size() == 1 && answer[0] == kRefused)
-      throw Error(std::string("the unit refused the ") + request + " (answered 0x15)");
+  std::vector<uint8_t> answer;
+  while (answer.size() < count) {
+    const std::optional<uint8_t> next = link_.receive(Clock::now() + timing_.answer);
+    if (!next) break;
+    answer.push_back(*next);
   }
   if (answer.size() == count) return answer;
   throw Error("no answer from the unit to the " + std::string(request) + " within " +

@@ -1,6 +1,8 @@
 // The hardware quality check as a test station drives it: start it in the
-// unit's start window, send commands, check every answer. A wrong answer, a
-// refusal or silence ends in station::Error.
+// unit's start window, send commands, check every answer. A wrong answer or
+// silence ends in station::Error. The station keeps its requests within the
+// display memory and the items' 40 bytes itself: the unit would answer
+// anything else with zeros.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +16,6 @@ namespace station {
 inline constexpr uint16_t kDisplayBytes = 4800;  // 240 x 160 pixels, one bit each
 inline constexpr uint8_t kDisplayChunk = 60;     // the most one display command moves
 inline constexpr uint8_t kVirtualChunk = 40;     // the unit's buffer for item commands
-inline constexpr uint8_t kRefused = 0x15;        // the unit's answer to a request it cannot serve
 
 struct Timing {
   Milliseconds answer{2000};   // for each answer of the unit

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -29,46 +30,52 @@ using station::Clock;
 constexpr auto kPortDeadline = 10s;
 const station::Timing kTiming{.answer = station::Milliseconds(2000), .window = station::Milliseconds(15000)};
 
-// A unit in real time, its service port on a pseudo-terminal; ended with
-// Ctrl+C (SIGINT) like an operator would.
-class RealTimeUnit {
+// A process of the test's own; one of its output streams goes to a pipe
+// the test reads.
+class Child {
  public:
-  explicit RealTimeUnit(const std::string& screenshot = {}) {
+  Child(std::vector<std::string> args, int stream) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    std::vector<std::string> args{KALVERO_CLI, "--realtime", "--run-for", "60s"};
-    if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], stream);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, KALVERO_CLI, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
-    stderr_ = pipeFds[0];
-    readPortPath();
+    output_ = pipeFds[0];
   }
-  ~RealTimeUnit() {
+  ~Child() {
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
-    if (stderr_ >= 0) close(stderr_);
+    if (output_ >= 0) close(output_);
   }
 
-  const std::string& port() const { return port_; }
+  // Everything written until a complete line holding `marker`, or until the deadline.
+  const std::string& readUntil(const std::string& marker, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+      const size_t at = text_.find(marker);
+      if (at != std::string::npos && text_.find('\n', at) != std::string::npos) break;
+      pollfd p{.fd = output_, .events = POLLIN, .revents = 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      std::array<char, 256> buffer;
+      const ssize_t n = read(output_, buffer.data(), buffer.size());
+      if (n <= 0) break;
+      text_.append(buffer.data(), static_cast<size_t>(n));
+    }
+    return text_;
+  }
 
   void interrupt() const { kill(pid_, SIGINT); }
   // The exit status once the process has ended, or -1 at the deadline.
   int waitForExit(Clock::time_point deadline) {
     while (Clock::now() < deadline) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-      }
+      if (exited()) return status_;
       std::this_thread::sleep_for(10ms);
     }
     return -1;
@@ -77,32 +84,39 @@ class RealTimeUnit {
     int status = 0;
     if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return pid_ <= 0;
     pid_ = -1;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     return true;
   }
 
  private:
-  // kalvero-cli names the pseudo-terminal on standard error.
-  void readPortPath() {
+  pid_t pid_ = -1;
+  int output_ = -1;
+  int status_ = -1;
+  std::string text_;
+};
+
+// A unit in real time, its service port on a pseudo-terminal; ended with
+// Ctrl+C (SIGINT) like an operator would.
+class RealTimeUnit : public Child {
+ public:
+  explicit RealTimeUnit(const std::string& screenshot = {}) : Child(arguments(screenshot), STDERR_FILENO) {
+    // kalvero-cli names the pseudo-terminal on standard error.
     static const std::string kMarker = "8E1) on ";
-    std::string text;
-    const auto deadline = Clock::now() + kPortDeadline;
-    while (Clock::now() < deadline) {
-      pollfd p{.fd = stderr_, .events = POLLIN, .revents = 0};
-      if (poll(&p, 1, 100) <= 0) continue;
-      std::array<char, 256> buffer;
-      const ssize_t n = read(stderr_, buffer.data(), buffer.size());
-      if (n <= 0) return;
-      text.append(buffer.data(), static_cast<size_t>(n));
-      const size_t at = text.find(kMarker);
-      const size_t end = at == std::string::npos ? at : text.find('\n', at);
-      if (end == std::string::npos) continue;
-      port_ = text.substr(at + kMarker.size(), end - at - kMarker.size());
-      return;
-    }
+    const std::string& text = readUntil(kMarker, Clock::now() + kPortDeadline);
+    const size_t at = text.find(kMarker);
+    const size_t end = at == std::string::npos ? at : text.find('\n', at);
+    if (end != std::string::npos) port_ = text.substr(at + kMarker.size(), end - at - kMarker.size());
   }
 
-  pid_t pid_ = -1;
-  int stderr_ = -1;
+  const std::string& port() const { return port_; }
+
+ private:
+  static std::vector<std::string> arguments(const std::string& screenshot) {
+    std::vector<std::string> args{KALVERO_CLI, "--realtime", "--run-for", "120s"};
+    if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
+    return args;
+  }
+
   std::string port_;
 };
 
@@ -155,7 +169,7 @@ TEST(Station, DisplayMemoryReadsBackAsTheScreenshotShowsIt) {
   std::filesystem::remove(shot);
 }
 
-TEST(Station, ItemsRoundTripOverARestartAndRefusalsAreReported) {
+TEST(Station, ItemsRoundTripOverARestart) {
   RealTimeUnit unit;
   ASSERT_FALSE(unit.port().empty());
   station::Link link(unit.port());
@@ -164,16 +178,7 @@ TEST(Station, ItemsRoundTripOverARestartAndRefusalsAreReported) {
   EXPECT_EQ(session.readItem(0x8F8, 4), (std::vector<uint8_t>{17, 0x21, 0, 3}));
   session.writeItem(0x850, bytesOf("1234567"));
   EXPECT_EQ(session.readItem(0x850, 7), bytesOf("1234567"));
-  EXPECT_THROW(
-      {
-        try {
-          session.readItem(0x900, 2);
-        } catch (const station::Error& e) {
-          EXPECT_NE(std::string(e.what()).find("refused"), std::string::npos) << e.what();
-          throw;
-        }
-      },
-      station::Error);
+  EXPECT_EQ(session.readItem(0x900, 2), (std::vector<uint8_t>{0, 0}));  // no item there
 
   // The store keeps the item over the restart that stopping causes, and the
   // unit opens its start window again.
@@ -199,6 +204,38 @@ TEST(Station, StalledStationLeavesTheUnitUsable) {
   const std::string output = runStation(unit.port(), "start read:0x8E0:7 special:19 stop", &exitCode);
   EXPECT_EQ(exitCode, 0) << output;
   EXPECT_NE(output.find("\"3720615\""), std::string::npos) << output;
+}
+
+std::string tempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()))).string();
+}
+
+// A station as a new user writes it: Debian's python3-serial on the
+// pseudo-terminal, every command once, then the whole display memory, which
+// must be the picture the unit leaves behind. The client prints the
+// character times it measured; they are reported, not judged here.
+TEST(Station, Python3SerialClientRunsEveryCommandAndReadsTheScreenshot) {
+  const std::string shot = tempPath("pyserial_shot_") + ".png";
+  const std::string memoryFile = tempPath("pyserial_memory_");
+  RealTimeUnit unit(shot);
+  ASSERT_FALSE(unit.port().empty()) << "kalvero-cli named no service port";
+  Child client({DEBIAN_PYTHON3, PYSERIAL_CLIENT, unit.port(), memoryFile}, STDOUT_FILENO);
+  const std::string output = client.readUntil("display read", Clock::now() + 90s);
+  ASSERT_NE(output.find("display read"), std::string::npos) << output;
+  std::printf("%s", output.c_str());
+
+  unit.interrupt();
+  ASSERT_EQ(unit.waitForExit(Clock::now() + 10s), 0);
+  EXPECT_EQ(client.waitForExit(Clock::now() + 10s), 0);
+  std::ifstream in(memoryFile, std::ios::binary);
+  const std::vector<uint8_t> memory{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(memory.size(), station::kDisplayBytes);
+  const unsigned contrast = static_cast<unsigned>(std::stoul(output.substr(output.find("contrast ") + 9)));
+  const panel_image::Comparison result = panel_image::compareWithPng(
+      shot, station::displayPicture(memory, 0x000000, station::contrastGrey(contrast)));
+  EXPECT_EQ(result.differing, 0) << result.error;
+  std::filesystem::remove(shot);
+  std::filesystem::remove(memoryFile);
 }
 
 TEST(Station, BadStepsAreRefusedBeforeAnythingIsSent) {
