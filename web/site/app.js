@@ -546,16 +546,6 @@ async function start() {
   buildKeys(pictureData(pressed));
   unit.callMain([]);
   resendConditions();
-  handOverProgramImage();
-}
-
-// The bytes the unit's check word covers (its hardware check menus).
-async function handOverProgramImage() {
-  const bytes = new Uint8Array(await (await fetch("kalvero.wasm")).arrayBuffer());
-  const at = unit._malloc(bytes.length);
-  unit.HEAPU8.set(bytes, at);
-  unit._web_set_program_image(at, bytes.length);
-  unit._free(at);
 }
 
 start().catch((error) => {
