@@ -19,6 +19,13 @@ ScenarioSettings CLI_ScenarioSettings(const CliOptions& options, const ScenarioO
   return settings;
 }
 
+std::unique_ptr<simctl::SimController> CLI_ConnectController(VirtualTimeHost& host, bool wanted) {
+  if (!wanted) return nullptr;
+  auto controller = std::make_unique<simctl::SimController>();
+  controller->attachTo(host);
+  return controller;
+}
+
 ScenarioExecution CLI_ExecuteScenario(const Scenario& scenario, const ScenarioSettings& settings,
                                       VirtualTimeHost::Listener* output,
                                       const std::function<void(VirtualTimeHost&)>& atEnd) {
@@ -27,11 +34,7 @@ ScenarioExecution CLI_ExecuteScenario(const Scenario& scenario, const ScenarioSe
   // Golden pictures live beside the scenario.
   PanelChecks screen(*host.panel(), settings.zoom,
                      std::filesystem::path(scenario.file).parent_path().string());
-  std::unique_ptr<simctl::SimController> controller;
-  if (settings.controller) {
-    controller = std::make_unique<simctl::SimController>();
-    controller->attachTo(host);
-  }
+  const auto controller = CLI_ConnectController(host, settings.controller);
   ScenarioRunner runner(host, scenario, &screen);
   runner.setForward(output);
   runner.setController(controller.get());

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "sim/controller/sim_controller.h"
 #include "sim/scenario.h"
 #include "sim/scenario_runner.h"
 #include "sim/virtual_time_host.h"
@@ -22,6 +24,9 @@ struct ScenarioSettings {
   int zoom = 1;
 };
 ScenarioSettings CLI_ScenarioSettings(const CliOptions& options, const ScenarioOptions& own);
+
+// The simulated controller on the host's bus when `wanted`, else none.
+std::unique_ptr<simctl::SimController> CLI_ConnectController(VirtualTimeHost& host, bool wanted);
 
 struct ScenarioExecution {
   bool passed = false;

@@ -55,11 +55,7 @@ int runUnattended(const CliOptions& options) {
   RunOutput output;
   if (!openTrace(options, &output)) return 2;
   VirtualTimeHost host(options.startLocalSeconds);
-  std::unique_ptr<simctl::SimController> controller;
-  if (options.controller) {
-    controller = std::make_unique<simctl::SimController>();
-    controller->attachTo(host);
-  }
+  const auto controller = CLI_ConnectController(host, options.controller);
   host.setListener(&output);
   host.schedule(*options.runForMs, [&host] { host.requestStop(); });
   const auto wallStart = std::chrono::steady_clock::now();

@@ -12,45 +12,25 @@
 namespace {
 
 constexpr TextId kHintTexts[kHintNone] = {
-
     284,  // "Wählen mit ♯"
-
     283,  // "Wählen mit ♮"
-
-    18,  // "Ändern mit ♯"
-
-    17,  // "Ändern mit ♮"
-
-    16,  // "Ändern mit ♰"
-
+    18,   // "Ändern mit ♯"
+    17,   // "Ändern mit ♮"
+    16,   // "Ändern mit ♰"
     295,  // "Weiter mit OK"
-
-    35,  // "Beenden mit OK"
-
+    35,   // "Beenden mit OK"
     270,  // "Übernommen"
-
     189,  // "Nicht übernommen"
-
     269,  // "Übernehmen mit OK"
-
     140,  // "Ist eingestellt"
-
     233,  // "Siehe Fernbedienung"
-
     118,  // "Heizkreis gewechselt"
-
     299,  // "Wurde gewählt"
-
-    83,  // "Entriegeln mit Reset"
-
-    49,  // "Bitte warten"
-
+    83,   // "Entriegeln mit Reset"
+    49,   // "Bitte warten"
     311,  // "Zurück mit ♳"
-
     207,  // "Quittieren mit OK"
-
     296,  // "Weiter mit ♯"
-
 };
 constexpr TextId kTextCelsius = 3;          // "°C"
 constexpr TextId kTextFahrenheit = 4;       // "°F"

@@ -15,9 +15,7 @@ inline constexpr GUI_Rect kParticipantStateRect{146, 0, 238, 23};
 inline constexpr GUI_Rect kParticipantNoticeRect{0, 53, 239, 131};
 
 inline constexpr TextId kParticipantLabels[] = {
-
     264,  // "Teilnehmer"
-
 };
 inline constexpr TextId kParticipantStates[] = {
     56,   // "Check"
