@@ -29,8 +29,6 @@ class TerminalKeys {
   // Releases whatever is held (before quitting).
   void releaseAll();
 
-  bool comboPending() const { return comboPending_; }
-
   // The key help, in two lines.
   static const char* help();
   static const char* comboHelp();
