@@ -30,7 +30,12 @@ void writeAll(const std::string& text) {
 
 }  // namespace
 
-bool CLI_TerminalViewPossible() { return ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0; }
+// Only in the foreground: a run started with `&` that read its terminal
+// would be stopped by the shell's job control.
+bool CLI_TerminalViewPossible() {
+  return ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0 &&
+         ::tcgetpgrp(STDIN_FILENO) == ::getpgrp();
+}
 
 bool CLI_RunTerminalView(RealTimeHost& host, const std::function<terminal_view::ViewStatus()>& status,
                          const volatile std::sig_atomic_t& interrupted, std::optional<uint64_t> runForMs) {
