@@ -15,7 +15,7 @@ build=build/$preset
 if [ "${1:-}" != "--inside" ]; then
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" --target kalvero-sim xvfb_click_probe >/dev/null
-  exec xvfb-run -a -s "-screen 0 800x600x24" "$0" --inside "$build" "$presses" "$idle_seconds"
+  exec scripts/with_xvfb.sh 800x600 "$0" --inside "$build" "$presses" "$idle_seconds"
 fi
 build=$2
 presses=$3

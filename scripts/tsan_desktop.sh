@@ -21,7 +21,7 @@ log=$work/tsan.log
 status=0
 XDG_RUNTIME_DIR=$work TMPDIR=$work \
   TSAN_OPTIONS="halt_on_error=0 report_signal_unsafe=0 suppressions=$PWD/tests/host/tsan_qt.supp" \
-  xvfb-run -a -s "-screen 0 800x600x24" "$build/host/kalvero-sim" --no-message-boxes --service-port none \
+  scripts/with_xvfb.sh 800x600 "$build/host/kalvero-sim" --no-message-boxes --service-port none \
   --controller --lang 0 --quit-after $((seconds * 1000)) >"$log" 2>&1 || status=$?
 races=$(grep -c "WARNING: ThreadSanitizer" "$log" || true)
 echo "ThreadSanitizer: $races report(s) in ${seconds} s of the desktop program with the controller"

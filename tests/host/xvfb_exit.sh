@@ -4,14 +4,14 @@
 # and the next start is not refused as a second simulation.
 # Usage: xvfb_exit.sh KALVERO_SIM
 set -eu
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   if ! command -v $tool >/dev/null 2>&1; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
     exit 77
   fi
 done
 if [ "${1:-}" != "--inside" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
+  exec "$(dirname "$0")/../../scripts/with_xvfb.sh" 1024x768 "$0" --inside "$@"
 fi
 sim=$2
 work=$(mktemp -d)

@@ -4,12 +4,8 @@
 # still releases it; the LCD window shows the panel in its shades.
 # Usage: xvfb_smoke.sh KALVERO_SIM PROBE
 set -eu
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "SKIPPED: xvfb-run is not installed (Debian package xvfb)"
-  exit 77
-fi
 if [ "${1:-}" != "--inside" ]; then
-  exec xvfb-run -a -s "-screen 0 800x600x24" "$0" --inside "$@"
+  exec "$(dirname "$0")/../../scripts/with_xvfb.sh" 800x600 "$0" --inside "$@"
 fi
 sim=$2
 probe=$3
