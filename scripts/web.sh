@@ -16,6 +16,11 @@ native=${KALVERO_NATIVE_PRESET:-default}
 cmake --preset "$native" >/dev/null
 cmake --build --preset "$native" --target kalvero-langpack kalvero-web-tables
 
+# The page's YAML reader comes from the npm registry, pinned in web/package-lock.json.
+if [ ! -f web/node_modules/yaml/package.json ] || [ ! -d web/node_modules/playwright-core ]; then
+  (cd web && npm ci --no-audit --no-fund --ignore-scripts)
+fi
+
 # Debian's emscripten runs on the machine's node with Debian's acorn.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 native_dir=$PWD/build/$native

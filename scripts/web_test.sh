@@ -13,7 +13,4 @@ for tool in emcc chromium node npm; do
 done
 
 KALVERO_NATIVE_PRESET=$preset bash scripts/web.sh --build
-if [ ! -d web/node_modules/playwright-core ]; then
-  (cd web && npm ci --no-audit --no-fund --ignore-scripts)
-fi
 KALVERO_CLI="$PWD/build/$preset/cli/kalvero-cli" node --test --test-concurrency=1 web/test/*.test.mjs

@@ -40,8 +40,15 @@ void ScenarioRunner::advance() {
   }
   if (!finished_) {
     finished_ = true;
-    host_.requestStop();
+    end();
   }
+}
+
+void ScenarioRunner::end() {
+  if (atEnd_)
+    atEnd_();
+  else
+    host_.requestStop();
 }
 
 void ScenarioRunner::completeStep() {
@@ -200,7 +207,7 @@ void ScenarioRunner::fail(const std::string& message) {
   failed_ = true;
   finished_ = true;
   waiting_ = Waiting::Nothing;
-  host_.requestStop();
+  end();
 }
 
 void ScenarioRunner::abandon(const std::string& reason) {

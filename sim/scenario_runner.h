@@ -51,6 +51,9 @@ class ScenarioRunner : public VirtualTimeHost::Listener {
   void setForward(VirtualTimeHost::Listener* forward) { forward_ = forward; }
   // The simulated controller that the controller steps talk to (none: they fail).
   void setController(simctl::SimController* controller) { controller_ = controller; }
+  // Called when the last step has passed or a step failed, in place of
+  // ending the unit's run (the default).
+  void setAtEnd(std::function<void()> atEnd) { atEnd_ = std::move(atEnd); }
 
   void onTrace(uint64_t timeMs, const char* text) override;
   void onSerialTransmit(uint64_t timeMs, uint8_t byte) override;
@@ -64,6 +67,7 @@ class ScenarioRunner : public VirtualTimeHost::Listener {
   // Runs the current step; false when it has to wait.
   bool runStep(const ScenarioStep& step);
   void completeStep();
+  void end();
   void fail(const std::string& message);
   void waitFor(Waiting what, uint64_t timeoutMs);
   void resumeLater();
@@ -79,6 +83,7 @@ class ScenarioRunner : public VirtualTimeHost::Listener {
   ScreenChecks* screen_;
   VirtualTimeHost::Listener* forward_ = nullptr;
   simctl::SimController* controller_ = nullptr;
+  std::function<void()> atEnd_;
 
   size_t current_ = 0;
   std::vector<StepOutcome> outcomes_;

@@ -48,7 +48,7 @@ bool setList(PlantModel& m, int, const std::string& value, std::string* error) {
   if (!node.IsSequence() || node.size() > kActuatorListSize - 1) return false;
   for (const YAML::Node& item : node) {
     const std::string text = item.IsScalar() ? item.Scalar() : "";
-    long code = 0;
+    int64_t code = 0;
     if (const ActuatorInfo* info = ACT_Find(text)) {
       codes.push_back(info->code);
     } else if (KEY_ParseInteger(text, 2, 0xFF, &code)) {

@@ -11,7 +11,7 @@ struct Selector {
 };
 
 bool parseInt(const std::string& text, int* value) {
-  long v = 0;
+  int64_t v = 0;
   if (!KEY_ParseInteger(text, -32768, 65535, &v)) return false;
   *value = static_cast<int>(v);
   return true;

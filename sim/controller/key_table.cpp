@@ -30,9 +30,9 @@ bool fitsKind(const ValueForm& form, const std::string& text) {
       return KEY_ParseOnOff(text, &on);
     }
     case ValueKind::Integer: {
-      long value = 0;
-      return KEY_ParseInteger(text, ranged ? static_cast<long>(form.low) : LONG_MIN,
-                              ranged ? static_cast<long>(form.high) : LONG_MAX, &value);
+      int64_t value = 0;
+      return KEY_ParseInteger(text, ranged ? static_cast<int64_t>(form.low) : INT64_MIN,
+                              ranged ? static_cast<int64_t>(form.high) : INT64_MAX, &value);
     }
     case ValueKind::Number: {
       double value = 0;
@@ -173,9 +173,9 @@ bool KEY_ParseOnOff(const std::string& text, bool* on) {
   return false;
 }
 
-bool KEY_ParseInteger(const std::string& text, long low, long high, long* out, int base) {
+bool KEY_ParseInteger(const std::string& text, int64_t low, int64_t high, int64_t* out, int base) {
   char* end = nullptr;
-  *out = std::strtol(text.c_str(), &end, base);
+  *out = std::strtoll(text.c_str(), &end, base);
   return end != text.c_str() && *end == 0 && *out >= low && *out <= high;
 }
 

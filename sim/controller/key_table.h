@@ -99,7 +99,7 @@ void KEY_SplitCircuit(const std::string& name, std::string* base, int* circuit);
 
 // Parsing shared by the families: each takes the whole text or nothing.
 bool KEY_ParseOnOff(const std::string& text, bool* on);
-bool KEY_ParseInteger(const std::string& text, long low, long high, long* out, int base = 0);
+bool KEY_ParseInteger(const std::string& text, int64_t low, int64_t high, int64_t* out, int base = 0);
 bool KEY_ParseNumber(const std::string& text, double* out);
 bool KEY_ParseClock(const std::string& text, uint32_t* seconds);
 

@@ -17,10 +17,10 @@ bool faultOf(const YAML::Node& node, uint32_t clock, FaultRecord* out, std::stri
   FaultRecord fault{.code = 0, .source = 0, .category = 0, .time = clock};
   for (const auto& field : node) {
     const std::string key = field.first.as<std::string>();
-    long value = 0;
+    int64_t value = 0;
     const bool isTime = key == "time";
     if (!field.second.IsScalar() ||
-        !KEY_ParseInteger(field.second.Scalar(), 0, isTime ? 0xFFFFFFFFL : 0xFFFF, &value))
+        !KEY_ParseInteger(field.second.Scalar(), 0, isTime ? INT64_C(0xFFFFFFFF) : 0xFFFF, &value))
       return *error = "fault field '" + key + "' takes a number", false;
     if (key == "code" && value <= 0xFF) {
       fault.code = static_cast<uint8_t>(value);
@@ -107,7 +107,7 @@ bool setMaintenance(PlantModel& m, int, const std::string& value, std::string* e
   for (const auto& field : node) {
     const std::string key = field.first.as<std::string>();
     const std::string text = field.second.IsScalar() ? field.second.Scalar() : "";
-    long number = 0;
+    int64_t number = 0;
     if (key == "burner-hours" && KEY_ParseInteger(text, 0, 0xFFFF, &number)) {
       msg.burnerHoursLimit = static_cast<uint16_t>(number);
     } else if (key == "interval-months" && KEY_ParseInteger(text, 0, 0xFF, &number)) {
@@ -144,7 +144,7 @@ bool setClock(PlantModel& m, int, const std::string& value, std::string*) {
 }
 
 bool clearFault(PlantModel& m, int, const std::string& value, std::string*) {
-  long code = 0;
+  int64_t code = 0;
   if (!KEY_ParseInteger(value, 1, 0xFF, &code)) return false;
   MSG_ClearFault(m, static_cast<uint8_t>(code));
   return true;

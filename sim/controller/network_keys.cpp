@@ -11,7 +11,7 @@ constexpr int kUnitNumberAt = 14;  // job 0
 
 // `[2, {number: 10, answers: false}, 11]`: numbers alone reply to a check.
 bool participantOf(const YAML::Node& node, NetworkParticipant* out) {
-  long value = 0;
+  int64_t value = 0;
   if (node.IsScalar()) {
     if (!KEY_ParseInteger(node.Scalar(), 0, 254, &value)) return false;
     *out = {static_cast<uint8_t>(value), true};
@@ -63,7 +63,7 @@ constexpr ConditionKey kConditions[] = {
      .takes = "0..254",
      .set =
          [](PlantModel& m, int, const std::string& v, std::string*) {
-           long value = 0;
+           int64_t value = 0;
            if (!KEY_ParseInteger(v, 0, 254, &value)) return false;
            m.job0[kUnitNumberAt] = static_cast<uint8_t>(value);
            return true;

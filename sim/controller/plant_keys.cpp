@@ -365,7 +365,7 @@ constexpr ConditionKey kConditions[] = {
      .takes = "a whole number -128..127",
      .set =
          [](PlantModel& m, int c, const std::string& v, std::string*) {
-           long level = 0;
+           int64_t level = 0;
            if (!KEY_ParseInteger(v, -128, 127, &level, 10)) return false;
            m.circuits[c].job1[place::kLevel] = static_cast<uint8_t>(static_cast<int8_t>(level));
            return true;

@@ -46,9 +46,15 @@ void SimController::reset() {
   answerDelayMs_ = 0;
   pendingAnswer_.clear();
   lastStatus_.clear();
+  // Due at once in the next life, whether its time goes on (desktop) or
+  // starts from 0 again (a new virtual-time host).
+  answerDueMs_ = 0;
+  nextStatusMs_ = 0;
+  heartbeatMs_ = 0;
 }
 
 void SimController::advanceClock(uint64_t nowMs) {
+  if (nowMs < lastMs_) lastMs_ = 0;  // a new life of the unit, on a host whose time starts at 0
   if (nowMs > lastMs_) carryMs_ += nowMs - lastMs_;
   lastMs_ = nowMs;
   const auto seconds = static_cast<uint32_t>(carryMs_ / 1000);

@@ -391,7 +391,7 @@ function resendConditions() {
 function showControllerState() {
   const on = $("controller").checked;
   for (const row of document.querySelectorAll(".conditions")) row.classList.toggle("off", !on);
-  for (const element of document.querySelectorAll("[data-condition]")) element.disabled = !on;
+  for (const element of document.querySelectorAll("[data-condition], #condition-form > *")) element.disabled = !on;
 }
 
 let recording = false;
@@ -412,6 +412,84 @@ function toggleRecording() {
   }
   const text = callText("web_record_stop");
   if (text) savePng(new Blob([text], { type: "application/x-yaml" }), "recorded.yaml");
+}
+
+// ---- Playing a scenario -------------------------------------------------------
+
+function showScenarioResult(text, outcome) {
+  const result = $("scenario-result");
+  result.hidden = !text;
+  result.textContent = text;
+  result.className = outcome ?? "";
+}
+
+// A picture as the page sees its pixels, without colour management, so that
+// it compares as kalvero-cli compares the file.
+async function pictureRgba(file) {
+  const bitmap = await createImageBitmap(file, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+  const canvas = document.createElement("canvas");
+  canvas.width = bitmap.width;
+  canvas.height = bitmap.height;
+  const context = canvas.getContext("2d");
+  context.drawImage(bitmap, 0, 0);
+  bitmap.close();
+  return context.getImageData(0, 0, canvas.width, canvas.height);
+}
+
+// The scenario runs from power-on as on the command line, paced by the unit
+// time chosen; its outcome shows below, with kalvero-cli's words.
+async function playScenario(files) {
+  showScenarioResult("");
+  const scenarios = [...files].filter((file) => /\.ya?ml$/i.test(file.name));
+  if (scenarios.length !== 1) {
+    showScenarioResult("Choose one scenario file (.yaml), with the pictures it compares with.", "failed");
+    return;
+  }
+  const problems = [];
+  for (const file of files) {
+    if (!/\.png$/i.test(file.name)) continue;
+    try {
+      const picture = await pictureRgba(file);
+      const at = unit._malloc(picture.data.length);
+      unit.HEAPU8.set(picture.data, at);
+      withText(file.name, (name) => unit._web_scenario_picture(name, picture.width, picture.height, at));
+      unit._free(at);
+    } catch (error) {
+      problems.push(`${file.name}: not a readable PNG picture`);
+    }
+  }
+  if (problems.length) {
+    showScenarioResult(problems.join("\n"), "failed");
+    return;
+  }
+  if (recording) toggleRecording();
+  if (paused) setPaused(false);
+  configure();
+  const error = callText("web_scenario_play", scenarios[0].name, await scenarios[0].text());
+  if (error) {
+    showScenarioResult(error, "failed");
+    return;
+  }
+  $("controller").checked = unit._web_controller_on() !== 0;
+  for (const element of document.querySelectorAll("[data-condition]")) {
+    const value = CONDITION_DEFAULTS[element.dataset.condition];
+    if (element.type === "checkbox") element.checked = value === "on"; else element.value = value;
+  }
+  showControllerState();
+  showScenarioResult(`Playing ${scenarios[0].name}…`);
+  wakeUnit();
+}
+
+function scenarioEnded(passed, report) {
+  showScenarioResult(report, passed ? "passed" : "failed");
+}
+
+// Conditions written as a scenario's controller: step has them.
+function setConditions(event) {
+  event.preventDefault();
+  const error = callText("web_conditions", $("condition-text").value);
+  $("condition-error").hidden = !error;
+  $("condition-error").textContent = error;
 }
 
 let traceTimer = 0;
@@ -509,6 +587,12 @@ function setUpControls() {
   $("record").addEventListener("click", toggleRecording);
   $("trace").addEventListener("change", () => setTrace($("trace").checked));
   $("pictures").addEventListener("change", (event) => loadPictures(event.target.files));
+  $("play").addEventListener("change", (event) => {
+    const files = [...event.target.files];
+    event.target.value = "";  // the same file again plays again
+    playScenario(files);
+  });
+  $("condition-form").addEventListener("submit", setConditions);
   window.addEventListener("keydown", (event) => keyboard(event, true));
   window.addEventListener("keyup", (event) => keyboard(event, false));
   window.addEventListener("blur", () => {
@@ -534,6 +618,7 @@ async function start() {
     KalveroUnit({
       onPanelChanged: panelChanged,
       onUnitStarted: () => { figures.unitStarts += 1; },
+      onScenarioEnded: scenarioEnded,
       onBeep: () => {},
     }),
     pressed.decode(),

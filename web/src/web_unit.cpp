@@ -6,18 +6,27 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/key_port.h"
 #include "platform/panel_memory.h"
 #include "sim/controller/sim_controller.h"
+#include "sim/duration.h"
+#include "sim/panel_image.h"
+#include "sim/scenario.h"
 #include "sim/scenario_recorder.h"
+#include "sim/scenario_runner.h"
 #include "sim/screen_text.h"
 #include "sim/start_language.h"
 #include "sim/trace_log.h"
 #include "sim/unit.h"
 #include "web/src/web_host.h"
+#include "web/src/web_screen_checks.h"
 
 namespace {
 
@@ -37,6 +46,17 @@ EM_JS(void, kalvero_panel_changed, (), {
 EM_JS(void, kalvero_unit_started, (), {
   if (Module.onUnitStarted) Module.onUnitStarted();
 });
+EM_JS(void, kalvero_scenario_ended, (int passed, const char* report), {
+  if (Module.onScenarioEnded) Module.onScenarioEnded(passed !== 0, UTF8ToString(report));
+});
+
+// A scenario the page plays on the next life of the unit, with its pictures.
+struct ScenarioPlay {
+  Scenario scenario;
+  std::map<std::string, panel_image::Image> pictures;
+  std::unique_ptr<WebScreenChecks> checks;
+  std::unique_ptr<ScenarioRunner> runner;
+};
 
 struct Settings {
   int64_t startLocalSeconds = 0;  // 0: the browser's local time at each start
@@ -77,19 +97,48 @@ class Page : public VirtualTimeHost::Listener {
     for (;;) {
       const int64_t start = nextStartLocalSeconds_ != 0 ? nextStartLocalSeconds_ : startLocalSeconds();
       nextStartLocalSeconds_ = 0;
+      playing_.reset();  // its runner holds the host of the life that ended
       host = std::make_unique<WebHost>(start);
       host->setListener(this);
       host->setSpeed(speed);
       host->setPaused(paused);
-      SIM_SetStartLanguage(settings.language >= 0 ? std::optional<int>(settings.language) : std::nullopt);
+      const int language = nextLanguage_.value_or(settings.language);
+      nextLanguage_.reset();
+      SIM_SetStartLanguage(language >= 0 ? std::optional<int>(language) : std::nullopt);
       controllerScheduled_ = false;
       if (settings.controller) scheduleController(simctl::SimController::kFirstFrameMs);
       for (bool& held : held_) held = false;
       keysFreeAt_ = 0;
+      if (nextPlay_) beginPlay(std::move(nextPlay_));
       kalvero_unit_started();
       SIM_RunUnit(*host);
     }
   }
+
+  // Plays a scenario from power-on, as kalvero-cli --scenario runs it: its
+  // options over the page's settings, the controller at its start data.
+  // Empty when it starts, else the error the command line would print.
+  std::string play(const std::string& fileName, const std::string& text) {
+    auto next = std::make_unique<ScenarioPlay>();
+    next->pictures = std::move(chosenPictures_);
+    chosenPictures_.clear();
+    std::string error;
+    if (!SIM_ParseScenario(text, fileName, &next->scenario, &error)) return error;
+    const Scenario& scenario = next->scenario;
+    if (!scenario.skipReason.empty()) return fileName + ": skipped (" + scenario.skipReason + ")";
+    if (scenario.options.controller) settings.controller = *scenario.options.controller;
+    nextLanguage_ = scenario.options.language;
+    restart();
+    nextStartLocalSeconds_ = scenario.options.startLocalSeconds.value_or(startLocalSeconds());
+    nextPlay_ = std::move(next);
+    return {};
+  }
+
+  void choosePicture(const std::string& name, panel_image::Image picture) {
+    chosenPictures_[name] = std::move(picture);
+  }
+
+  bool playing() const { return playing_ && !playing_->runner->finished(); }
 
   // Ends the running life; the next starts with the controller at its start data.
   void restart() {
@@ -102,8 +151,9 @@ class Page : public VirtualTimeHost::Listener {
     if (on && host && !controllerScheduled_) scheduleController(host->now());
   }
 
+  // While a scenario plays, its steps alone press keys.
   void key(int hardkey, bool pressed) {
-    if (!host || host->stopRequested() || hardkey < 0 || hardkey > kHardkeyLastSpecial) return;
+    if (!host || host->stopRequested() || playing() || hardkey < 0 || hardkey > kHardkeyLastSpecial) return;
     const auto number = static_cast<uint8_t>(hardkey);
     if (pressed == held_[number]) return;
     held_[number] = pressed;
@@ -127,6 +177,20 @@ class Page : public VirtualTimeHost::Listener {
       return error.empty() ? name + " does not take " + value : error;
     // Conditions sent for a fresh start belong to the start of the next life.
     recorder.controllerCondition(name, value, host && !host->stopRequested() ? host->now() : 0);
+    return {};
+  }
+
+  // Conditions as a controller: step writes them, on one line: "fault: on,
+  // circuits: 1" is read as the map {fault: on, circuits: 1}.
+  std::string conditions(const std::string& line) {
+    const size_t first = line.find_first_not_of(" \t");
+    const bool braced = first != std::string::npos && line[first] == '{';
+    std::vector<std::pair<std::string, std::string>> parsed;
+    std::string error;
+    if (!SIM_ParseControllerConditions(braced ? line : "{" + line + "}", "conditions", &parsed, &error))
+      return error;
+    for (const auto& [name, value] : parsed)
+      if (std::string refused = condition(name, value); !refused.empty()) return name + ": " + refused;
     return {};
   }
 
@@ -162,6 +226,32 @@ class Page : public VirtualTimeHost::Listener {
     return settings.startLocalSeconds != 0 ? settings.startLocalSeconds : browserLocalSeconds();
   }
 
+  // The runner hears the host first and passes on what it does not consume;
+  // at the end the unit runs on, showing where the scenario left it.
+  void beginPlay(std::unique_ptr<ScenarioPlay> play) {
+    playing_ = std::move(play);
+    ScenarioPlay& p = *playing_;
+    p.checks = std::make_unique<WebScreenChecks>(*host->panel(), std::move(p.pictures));
+    p.runner = std::make_unique<ScenarioRunner>(*host, p.scenario, p.checks.get());
+    p.runner->setForward(this);
+    p.runner->setController(settings.controller ? &controller : nullptr);
+    p.runner->setAtEnd([this] { reportPlay(); });
+    host->setListener(p.runner.get());
+    p.runner->begin();
+  }
+
+  void reportPlay() {
+    const ScenarioRunner& runner = *playing_->runner;
+    const Scenario& scenario = playing_->scenario;
+    // kalvero-cli's words.
+    const std::string report = runner.passed() ? "PASSED " + scenario.name + ": " +
+                                                     std::to_string(scenario.steps.size()) + " steps, " +
+                                                     SIM_FormatTimeMs(host->now()) + " of virtual time."
+                                               : "FAILED " + scenario.name + "\n" + runner.failureMessage();
+    onTrace(host->now(), ("\n" + report).c_str());
+    kalvero_scenario_ended(runner.passed() ? 1 : 0, report.c_str());
+  }
+
   void scheduleController(uint64_t at) {
     controllerScheduled_ = true;
     WebHost* h = host.get();
@@ -176,6 +266,10 @@ class Page : public VirtualTimeHost::Listener {
   }
 
   int64_t nextStartLocalSeconds_ = 0;
+  std::optional<int> nextLanguage_;
+  std::map<std::string, panel_image::Image> chosenPictures_;
+  std::unique_ptr<ScenarioPlay> nextPlay_;
+  std::unique_ptr<ScenarioPlay> playing_;
   TraceStamper stamper_;
   bool controllerScheduled_ = false;
   bool held_[kHardkeyLastSpecial + 1] = {};
@@ -231,6 +325,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_condition(const char* name, const char* val
   return hand(page.condition(name, value));
 }
 
+// Several conditions in one text, checked as a scenario checks them.
+EMSCRIPTEN_KEEPALIVE const char* web_conditions(const char* yamlText) {
+  return hand(page.conditions(yamlText));
+}
+
 EMSCRIPTEN_KEEPALIVE const uint8_t* web_panel_pixels() {
   return page.host ? &page.host->panel()->pixels[0][0] : nullptr;
 }
@@ -257,6 +356,27 @@ EMSCRIPTEN_KEEPALIVE const char* web_record_stop() {
 EMSCRIPTEN_KEEPALIVE void web_record_screenshot(const char* file) {
   if (page.host) page.recorder.screenshotTaken(file, page.host->now());
 }
+
+// A picture a scenario chosen with it compares with (RGBA, as the page decoded it).
+EMSCRIPTEN_KEEPALIVE void web_scenario_picture(const char* name, int width, int height, const uint8_t* rgba) {
+  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
+  panel_image::Image picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint8_t* p = rgba + (static_cast<size_t>(y) * width + x) * 4;
+      picture.setPixel(x, y, static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
+    }
+  }
+  page.choosePicture(name, std::move(picture));
+}
+
+// Empty when the scenario starts playing, else why it cannot.
+EMSCRIPTEN_KEEPALIVE const char* web_scenario_play(const char* fileName, const char* text) {
+  return hand(page.play(fileName, text));
+}
+
+// The controller is on for the running life (a scenario's options may switch it).
+EMSCRIPTEN_KEEPALIVE int web_controller_on() { return page.settings.controller ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE void web_set_trace(int on) {
   page.traceOn = on != 0;

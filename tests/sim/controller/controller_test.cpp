@@ -56,6 +56,16 @@ TEST_F(WithController, StartUpExchangeReachesRun) {
   EXPECT_GT(stats.telegramsAnswered, 30u);
 }
 
+// The page restarts the unit on a new host whose time begins at 0 again.
+TEST_F(WithController, AfterAResetTheNextLifeOnANewHostReachesRunAsTheFirstDid) {
+  test.runUnitFor(90000);
+  controller.reset();
+  TestHost next;
+  controller.attachTo(next.host);
+  next.runUnitFor(30000);
+  EXPECT_NE(next.traces.find("DIS_Run Entry"), std::string::npos);
+}
+
 TEST_F(WithController, WriteTelegramChangesTheControllerAndComesBackInTheAnswer) {
   test.at(40000, [] {
     DAT_ChangeCircuit(1);

@@ -1,0 +1,119 @@
+// Scenarios played in the page: one that passes in kalvero-cli passes in
+// the page (screen texts, trace, structured controller conditions, a
+// screenshot compared with the picture chosen with it), and a scenario
+// kalvero-cli refuses or fails is refused or failed in the page with the
+// same words.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import { openBrowser, until } from "./browser.mjs";
+
+const run = promisify(execFile);
+const repository = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const cli = process.env.KALVERO_CLI ?? join(repository, "build", "default", "cli", "kalvero-cli");
+const OPTIONS = "options: {controller: true, lang: 0, clock: 2026-12-10T08:00}\n";
+
+let session;
+let work;
+
+before(async () => {
+  session = await openBrowser();
+  work = mkdtempSync(join(tmpdir(), "kalvero-web-scenario-"));
+});
+
+after(async () => {
+  await session?.close();
+  if (work) rmSync(work, { recursive: true, force: true });
+});
+
+async function openPage() {
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(`${session.base}?speed=60`);
+  await until(page, () => window.kalveroPage?.figures.loadMs !== null);
+  return { page, errors };
+}
+
+// kalvero-cli's output for a scenario file in the work folder, named as the page names it.
+async function cliOutput(name) {
+  const result = await run(cli, ["--scenario", name], { cwd: work }).catch((failure) => failure);
+  return `${result.stdout}${result.stderr}`.trim();
+}
+
+// Plays files of the work folder in the page; what it reports when done.
+async function play(page, names) {
+  await page.evaluate(() => { document.getElementById("scenario-result").hidden = true; });
+  await page.setInputFiles("#play", names.map((name) => join(work, name)));
+  await until(page, () => {
+    const result = document.getElementById("scenario-result");
+    return !result.hidden && !result.textContent.startsWith("Playing");
+  }, undefined, 120000);
+  return page.textContent("#scenario-result");
+}
+
+test("a scenario that passes in kalvero-cli passes in the page, its screenshot compared with the chosen picture", async () => {
+  const steps = readFileSync(join(repository, "tests/menus/scenarios/messages/fault_history.yaml"), "utf8")
+    .replace(/^name: .*\n/, "name: Fault history in the page\n" + OPTIONS);
+  writeFileSync(join(work, "history.yaml"),
+    `${steps.trimEnd()}\n  - take-screenshot: {save-to: history.png, compare-with: history.png}\n`);
+  assert.match(await cliOutput("history.yaml"), /^PASSED Fault history in the page:/);
+
+  const { page, errors } = await openPage();
+  const report = await play(page, ["history.yaml", "history.png"]);
+  assert.match(report, /^PASSED Fault history in the page: \d+ steps, [\d:.]+ of virtual time\.$/);
+  assert.equal(await page.getAttribute("#scenario-result", "class"), "passed");
+
+  // The same scenario without its picture cannot compare.
+  const missing = await play(page, ["history.yaml"]);
+  assert.match(missing, /^FAILED .*\nhistory\.yaml:\d+: step \d+ \(take-screenshot: history\.png\) failed at .*: no picture history\.png to compare with/);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test("a scenario kalvero-cli refuses or fails gets the same words in the page", async () => {
+  const cases = [
+    { name: "unknown-step.yaml", text: "name: x\nsteps:\n  - pres: ok\n" },
+    { name: "bad-condition.yaml", text: `name: x\n${OPTIONS}steps:\n  - controller: {fault: {code: zz}}\n` },
+    { name: "bad-list.yaml", text: `name: x\n${OPTIONS}steps:\n  - controller: {history: [{code: 1, source: 1, category: 1}, 5]}\n` },
+    { name: "not-a-map.yaml", text: "- press: ok\n" },
+    { name: "fails.yaml", text: `name: Fails\n${OPTIONS}steps:\n  - delay: 2s\n  - expect-text: "Nirgends"\n` },
+    { name: "fault-count.yaml", text: `name: Count\n${OPTIONS}steps:\n  - controller: {fault: [{code: 0x11, source: 5, category: 1}, {code: 0x22, source: 9, category: 2}]}\n  - delay: 5s\n  - expect-controller: {fault-count: 2}\n` },
+  ];
+  const { page, errors } = await openPage();
+  for (const { name, text } of cases) {
+    writeFileSync(join(work, name), text);
+    const expected = await cliOutput(name);
+    const shown = await play(page, [name]);
+    // A failed run's report ends with the screen's texts; they are compared up to there.
+    // kalvero-cli adds the wall time it took.
+    const upToScreen = (report) => report.replace(/; on screen:[\s\S]*$/, "").replace(/ in [\d.]+ s\.$/, ".");
+    assert.equal(upToScreen(shown), upToScreen(expected), name);
+  }
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test("a YAML syntax error is reported at its line, and structured conditions are taken from the panel", async () => {
+  writeFileSync(join(work, "syntax.yaml"), "name: x\nsteps:\n  - press: ok\n   - press: down\n");
+  const expected = await cliOutput("syntax.yaml");
+  const { page, errors } = await openPage();
+  const shown = await play(page, ["syntax.yaml"]);
+  assert.equal(shown.split(":").slice(0, 2).join(":"), expected.split(":").slice(0, 2).join(":"));
+
+  await page.check("#controller");
+  await page.fill("#condition-text", "fault: {code: zz}");
+  await page.click("#condition-set");
+  assert.equal(await page.textContent("#condition-error"), "conditions:1: fault field 'code' takes a number");
+  await page.fill("#condition-text", "fault: [{code: 0x11, source: 5, category: 1}], circuits: 1");
+  await page.click("#condition-set");
+  assert.equal(await page.isHidden("#condition-error"), true, await page.textContent("#condition-error"));
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
