@@ -27,21 +27,28 @@ EM_JS(int, kalvero_yaml_parse, (const char* text), {
   if (!reader) return fail("the page's YAML reader did not load", 1, 1);
   const source = UTF8ToString(text);
   const lines = new reader.LineCounter();
-  const documents = reader.parseAllDocuments(source, {
-    lineCounter: lines, schema: "failsafe", uniqueKeys: false, prettyErrors: false, keepSourceTokens: false});
+  let documents;
+  try {
+    documents = reader.parseAllDocuments(source, {
+      lineCounter: lines, schema: "failsafe", uniqueKeys: false, prettyErrors: false, keepSourceTokens: false});
+  } catch (error) {
+    return fail(/call stack/i.test(String(error)) ? "the document is nested too deeply" : String(error), 1, 1);
+  }
   const document = Array.isArray(documents) ? documents[0] : undefined;
   const at = (offset) => lines.linePos(offset || 0);
   if (document && document.errors.length) {
     const error = document.errors[0];
     const pos = at(error.pos ? error.pos[0] : 0);
-    return fail(error.message.split("\n")[0], pos.line, pos.col);
+    // The reader recurses per level; a stack it exhausts means deep nesting.
+    const message = /call stack/i.test(error.message) ? "the document is nested too deeply" : error.message;
+    return fail(message.split("\n")[0], pos.line, pos.col);
   }
   const nodes = [];
   const kNodeLimit = 200000;
   const kDepthLimit = 100;
   const nullTexts = ["", "~", "null", "Null", "NULL"];
   const add = (node, depth, near) => {
-    if (nodes.length >= kNodeLimit) throw new Error("the document is too large");
+    if (nodes.length >= kNodeLimit) throw new Error(`the document is too large (more than ${kNodeLimit} nodes)`);
     if (depth > kDepthLimit) throw new Error("the document is nested too deeply");
     if (reader.isAlias(node)) node = node.resolve(document);
     const pos = node && node.range ? at(node.range[0]) : near;

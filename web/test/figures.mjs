@@ -48,7 +48,9 @@ async function toBasicDisplay(page) {
 
 const session = await openBrowser();
 try {
-  const bytes = readdirSync(site).reduce((sum, file) => sum + statSync(join(site, file)).size, 0);
+  const sizeOf = (path) => (statSync(path).isDirectory()
+    ? readdirSync(path).reduce((sum, entry) => sum + sizeOf(join(path, entry)), 0) : statSync(path).size);
+  const bytes = sizeOf(site);
   console.log(`bundle            ${(bytes / 1048576).toFixed(2)} MB (${readdirSync(site).join(", ")}); goal <= 3 MB`);
 
   const loads = [];
