@@ -1,11 +1,10 @@
 // Pictures of the panel as PNG files (libpng).
-#include "sim/panel_image.h"
-
 #include <png.h>
 
 #include <filesystem>
 
 #include "platform/panel_memory.h"
+#include "sim/panel_image.h"
 
 namespace panel_image {
 

@@ -47,7 +47,7 @@ EM_JS(void, kalvero_unit_started, (), {
   if (Module.onUnitStarted) Module.onUnitStarted();
 });
 EM_JS(void, kalvero_scenario_ended, (int passed, const char* report), {
-  if (Module.onScenarioEnded) Module.onScenarioEnded(passed !== 0, UTF8ToString(report));
+  if (Module.onScenarioEnded) Module.onScenarioEnded(Boolean(passed), UTF8ToString(report));
 });
 
 // A scenario the page plays on the next life of the unit, with its pictures.

@@ -4,6 +4,7 @@
 // scalars keep their text as written (the reader runs with the failsafe
 // schema), so conversions happen here, by yaml-cpp's rules.
 #include <emscripten.h>
+#include <yaml-cpp/yaml.h>
 
 #include <cctype>
 #include <cerrno>
@@ -11,9 +12,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <yaml-cpp/yaml.h>
 
 namespace {
+
+// The bodies are JavaScript, which clang-format would take for C++.
+// clang-format off
 
 // Parses `text`; the number of nodes, or -1 with an error in place of node 0.
 // Kinds: 1 null, 2 scalar, 3 sequence (count items follow), 4 map (count
@@ -93,6 +96,8 @@ EM_JS(void, kalvero_yaml_text, (int index, char* out, int size), {
   stringToUTF8(Module.yamlNodes[index].s, out, size);
 });
 EM_JS(void, kalvero_yaml_forget, (), { Module.yamlNodes = []; });
+
+// clang-format on
 
 enum Field { kKind, kLine, kColumn, kCount };
 
@@ -205,9 +210,7 @@ Node Node::operator[](size_t index) const {
   return IsSequence() && index < data_->entries.size() ? Node(data_->entries[index]) : Node();
 }
 
-const IteratorValue* Node::begin() const {
-  return IsSequence() || IsMap() ? data_->entries.data() : nullptr;
-}
+const IteratorValue* Node::begin() const { return IsSequence() || IsMap() ? data_->entries.data() : nullptr; }
 const IteratorValue* Node::end() const {
   return IsSequence() || IsMap() ? data_->entries.data() + data_->entries.size() : nullptr;
 }
