@@ -9,7 +9,6 @@
 #include "sim/duration.h"
 
 namespace {
-constexpr const char* kDefaultClock = "2026-12-10T08:00";
 
 std::string checkDuration(const std::string& text) {
   return SIM_ParseDurationMs(text) ? std::string()

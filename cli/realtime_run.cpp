@@ -81,7 +81,7 @@ int CLI_RunRealtime(const CliOptions& options) {
   TraceLog traceLog;
   std::string error;
   if (!options.traceFile.empty() &&
-      !traceLog.open(options.traceFile == "-" ? "/dev/stdout" : options.traceFile, &error)) {
+      !traceLog.open(options.traceFile, &error)) {
     std::fprintf(stderr, "kalvero-cli: cannot write the trace: %s\n", error.c_str());
     return 2;
   }

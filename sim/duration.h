@@ -9,5 +9,8 @@ std::optional<uint64_t> SIM_ParseDurationMs(const std::string& text);
 // "2026-12-10T08:00" or "2026-12-10T08:00:30" as local seconds since 1970
 // (years 1970..2099; dates that do not exist are refused).
 std::optional<int64_t> SIM_ParseLocalClock(const std::string& text);
+// The unit's local time at start when nothing else sets it: runs are
+// repeatable, whatever the day.
+constexpr const char* kDefaultClock = "2026-12-10T08:00";
 // "1h 02min 03.250s" style, for messages.
 std::string SIM_FormatTimeMs(uint64_t ms);

@@ -7,9 +7,11 @@
 
 TraceLog::~TraceLog() { close(); }
 
+// "-" is the program's own standard output: opening /dev/stdout instead
+// would truncate a file it is redirected to and write over its lines.
 bool TraceLog::open(const std::string& path, std::string* error) {
   close();
-  file_ = std::fopen(path.c_str(), "wb");
+  file_ = path == "-" ? stdout : std::fopen(path.c_str(), "wb");
   if (file_ == nullptr) {
     *error = path + ": " + std::strerror(errno);
     return false;
@@ -44,6 +46,9 @@ void TraceLog::write(uint64_t timeMs, const char* text) {
 void TraceLog::close() {
   if (file_ == nullptr) return;
   if (!stamper_.atLineStart()) std::fputc('\n', file_);
-  std::fclose(file_);
+  if (file_ == stdout)
+    std::fflush(file_);
+  else
+    std::fclose(file_);
   file_ = nullptr;
 }

@@ -202,6 +202,10 @@ async function screenshot() {
 // ---- Keys -------------------------------------------------------------------
 
 function key(hardkey, pressed) {
+  if (scenarioPlaying) {
+    if (pressed) $("status").textContent = "A scenario is playing: its steps alone press keys (Restart ends it).";
+    return;
+  }
   unit._web_key(hardkey, pressed ? 1 : 0);
   if (pressed) {
     if (latencyStart === null) latencyStart = performance.now();
@@ -445,27 +449,24 @@ async function playScenario(files) {
     showScenarioResult("Choose one scenario file (.yaml), with the pictures it compares with.", "failed");
     return;
   }
-  const problems = [];
+  // A picture the browser cannot read fails the step that compares with it, as on the command line.
   for (const file of files) {
     if (!/\.png$/i.test(file.name)) continue;
-    try {
-      const picture = await pictureRgba(file);
-      const at = unit._malloc(picture.data.length);
-      unit.HEAPU8.set(picture.data, at);
-      withText(file.name, (name) => unit._web_scenario_picture(name, picture.width, picture.height, at));
-      unit._free(at);
-    } catch (error) {
-      problems.push(`${file.name}: not a readable PNG picture`);
-    }
-  }
-  if (problems.length) {
-    showScenarioResult(problems.join("\n"), "failed");
-    return;
+    const picture = await pictureRgba(file).catch(() => null);
+    const at = picture ? unit._malloc(picture.data.length) : 0;
+    if (picture) unit.HEAPU8.set(picture.data, at);
+    withText(file.name, (name) => unit._web_scenario_picture(name, picture?.width ?? 0, picture?.height ?? 0, at));
+    if (at) unit._free(at);
   }
   if (recording) toggleRecording();
   if (paused) setPaused(false);
   configure();
-  const error = callText("web_scenario_play", scenarios[0].name, await scenarios[0].text());
+  // The file's bytes as they are, NUL bytes too.
+  const bytes = await readFile(scenarios[0]);
+  const at = unit._malloc(Math.max(1, bytes.length));
+  unit.HEAPU8.set(bytes, at);
+  const error = withText(scenarios[0].name, (name) => unit.UTF8ToString(unit._web_scenario_play(name, at, bytes.length)));
+  unit._free(at);
   if (error) {
     showScenarioResult(error, "failed");
     return;
@@ -476,12 +477,32 @@ async function playScenario(files) {
     if (element.type === "checkbox") element.checked = value === "on"; else element.value = value;
   }
   showControllerState();
+  scenarioPlaying = true;
   showScenarioResult(`Playing ${scenarios[0].name}…`);
   wakeUnit();
 }
 
+let scenarioPlaying = false;
 function scenarioEnded(passed, report) {
+  scenarioPlaying = false;
   showScenarioResult(report, passed ? "passed" : "failed");
+}
+
+// The platform's beep: a short tone, where the browser lets the page sound one.
+let audio = null;
+function beep() {
+  try {
+    audio ??= new AudioContext();
+    const tone = audio.createOscillator();
+    const level = audio.createGain();
+    level.gain.value = 0.1;
+    tone.frequency.value = 2000;
+    tone.connect(level).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.1);
+  } catch (error) {
+    // No audio here: the trace still has the beep.
+  }
 }
 
 // Conditions written as a scenario's controller: step has them.
@@ -544,7 +565,7 @@ async function loadPictures(files) {
       decoded[0].width < LCD_X + LCD_WIDTH || decoded[0].height < LCD_Y + LCD_HEIGHT))
     problems.push(`The two pictures must have the same size, with room for the display at (${LCD_X}, ${LCD_Y}).`);
   if (problems.length) {
-    showPictureError(problems.join("\n") + "\nThe built-in pictures stay.");
+    showPictureError(problems.join("\n") + "\nThe pictures in use stay.");
     return;
   }
   showDevice(decoded[0]);
@@ -619,7 +640,7 @@ async function start() {
       onPanelChanged: panelChanged,
       onUnitStarted: () => { figures.unitStarts += 1; },
       onScenarioEnded: scenarioEnded,
-      onBeep: () => {},
+      onBeep: beep,
     }),
     pressed.decode(),
     device.decode(),

@@ -90,4 +90,7 @@ void WebHost::delayMs(uint32_t ms) {
   VirtualTimeHost::delayMs(ms);
 }
 
-void WebHost::beep() { kalvero_beep(); }
+void WebHost::beep() {
+  VirtualTimeHost::beep();  // the trace line every host writes
+  kalvero_beep();
+}

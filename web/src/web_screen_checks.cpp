@@ -12,23 +12,29 @@ std::string fileNameOf(const std::string& path) {
 
 }  // namespace
 
-WebScreenChecks::WebScreenChecks(const PanelMemory& panel, std::map<std::string, panel_image::Image> pictures)
+WebScreenChecks::WebScreenChecks(const PanelMemory& panel,
+                                 std::map<std::string, std::optional<panel_image::Image>> pictures)
     : panel_(panel), pictures_(std::move(pictures)) {}
 
 bool WebScreenChecks::screenshot(const ScenarioStep& step, std::string* message) {
   if (step.compareWith.empty()) return true;
   const std::string name = fileNameOf(step.compareWith);
   const auto golden = pictures_.find(name);
+  // kalvero-cli's words, where the page has the same to say.
   if (golden == pictures_.end()) {
-    *message = "no picture " + name + " to compare with: choose it together with the scenario";
+    *message = "no such picture: " + name + " (choose it together with the scenario)";
     return false;
   }
+  if (!golden->second) {
+    *message = "not a readable PNG picture: " + name;
+    return false;
+  }
+  const panel_image::Image& expected = *golden->second;
   const panel_image::Image actual = panel_image::render(panel_);
-  const long differing = panel_image::compare(golden->second, actual, nullptr);
+  const long differing = panel_image::compare(expected, actual, nullptr);
   if (differing < 0) {
-    *message = name + " is " + std::to_string(golden->second.width) + "x" +
-               std::to_string(golden->second.height) + ", expected " + std::to_string(actual.width) + "x" +
-               std::to_string(actual.height);
+    *message = name + " is " + std::to_string(expected.width) + "x" + std::to_string(expected.height) +
+               ", expected " + std::to_string(actual.width) + "x" + std::to_string(actual.height);
     return false;
   }
   if (differing == 0) return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "sim/panel_image.h"
@@ -14,8 +15,9 @@ struct PanelMemory;
 
 class WebScreenChecks : public ScreenChecks {
  public:
-  // `pictures`: the chosen pictures by file name, as the page decoded them.
-  WebScreenChecks(const PanelMemory& panel, std::map<std::string, panel_image::Image> pictures);
+  // `pictures`: the chosen pictures by file name, as the page decoded them
+  // (none where it could not).
+  WebScreenChecks(const PanelMemory& panel, std::map<std::string, std::optional<panel_image::Image>> pictures);
 
   bool screenshot(const ScenarioStep& step, std::string* message) override;
   bool hasText(const std::string& text, bool requireInverted) override;
@@ -23,5 +25,5 @@ class WebScreenChecks : public ScreenChecks {
 
  private:
   const PanelMemory& panel_;
-  std::map<std::string, panel_image::Image> pictures_;
+  std::map<std::string, std::optional<panel_image::Image>> pictures_;
 };

@@ -3,6 +3,7 @@
 // the functions the page calls (exported by name, see web/CMakeLists.txt).
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -53,7 +54,7 @@ EM_JS(void, kalvero_scenario_ended, (int passed, const char* report), {
 // A scenario the page plays on the next life of the unit, with its pictures.
 struct ScenarioPlay {
   Scenario scenario;
-  std::map<std::string, panel_image::Image> pictures;
+  std::map<std::string, std::optional<panel_image::Image>> pictures;  // none: unreadable
   std::unique_ptr<WebScreenChecks> checks;
   std::unique_ptr<ScenarioRunner> runner;
 };
@@ -129,12 +130,14 @@ class Page : public VirtualTimeHost::Listener {
     if (scenario.options.controller) settings.controller = *scenario.options.controller;
     nextLanguage_ = scenario.options.language;
     restart();
-    nextStartLocalSeconds_ = scenario.options.startLocalSeconds.value_or(startLocalSeconds());
+    // Without a clock of its own the scenario starts at kalvero-cli's, unless the page has one.
+    nextStartLocalSeconds_ = scenario.options.startLocalSeconds.value_or(
+        settings.startLocalSeconds != 0 ? settings.startLocalSeconds : *SIM_ParseLocalClock(kDefaultClock));
     nextPlay_ = std::move(next);
     return {};
   }
 
-  void choosePicture(const std::string& name, panel_image::Image picture) {
+  void choosePicture(const std::string& name, std::optional<panel_image::Image> picture) {
     chosenPictures_[name] = std::move(picture);
   }
 
@@ -142,6 +145,7 @@ class Page : public VirtualTimeHost::Listener {
 
   // Ends the running life; the next starts with the controller at its start data.
   void restart() {
+    if (playing()) playing_->runner->abandon("the unit was restarted before the scenario ended");
     controller.reset();
     if (host) host->requestStop();
   }
@@ -180,14 +184,14 @@ class Page : public VirtualTimeHost::Listener {
     return {};
   }
 
-  // Conditions as a controller: step writes them, on one line: "fault: on,
-  // circuits: 1" is read as the map {fault: on, circuits: 1}.
+  // Conditions as a controller: step writes them, on one line. "fault: on,
+  // circuits: 1" is no YAML map as it stands; it is read as {fault: on,
+  // circuits: 1}, and the error of the line as written is the one shown.
   std::string conditions(const std::string& line) {
-    const size_t first = line.find_first_not_of(" \t");
-    const bool braced = first != std::string::npos && line[first] == '{';
     std::vector<std::pair<std::string, std::string>> parsed;
-    std::string error;
-    if (!SIM_ParseControllerConditions(braced ? line : "{" + line + "}", "conditions", &parsed, &error))
+    std::string error, ignored;
+    if (!SIM_ParseControllerConditions(line, "conditions", &parsed, &error) &&
+        !SIM_ParseControllerConditions("{" + line + "}", "conditions", &parsed, &ignored))
       return error;
     for (const auto& [name, value] : parsed)
       if (std::string refused = condition(name, value); !refused.empty()) return name + ": " + refused;
@@ -267,7 +271,7 @@ class Page : public VirtualTimeHost::Listener {
 
   int64_t nextStartLocalSeconds_ = 0;
   std::optional<int> nextLanguage_;
-  std::map<std::string, panel_image::Image> chosenPictures_;
+  std::map<std::string, std::optional<panel_image::Image>> chosenPictures_;
   std::unique_ptr<ScenarioPlay> nextPlay_;
   std::unique_ptr<ScenarioPlay> playing_;
   TraceStamper stamper_;
@@ -357,9 +361,13 @@ EMSCRIPTEN_KEEPALIVE void web_record_screenshot(const char* file) {
   if (page.host) page.recorder.screenshotTaken(file, page.host->now());
 }
 
-// A picture a scenario chosen with it compares with (RGBA, as the page decoded it).
+// A picture a scenario chosen with it compares with (RGBA, as the page
+// decoded it); no pixels: the browser could not read it.
 EMSCRIPTEN_KEEPALIVE void web_scenario_picture(const char* name, int width, int height, const uint8_t* rgba) {
-  if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return;
+  if (rgba == nullptr || width <= 0 || height <= 0 || width > 4096 || height > 4096) {
+    page.choosePicture(name, std::nullopt);
+    return;
+  }
   panel_image::Image picture(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -370,9 +378,10 @@ EMSCRIPTEN_KEEPALIVE void web_scenario_picture(const char* name, int width, int 
   page.choosePicture(name, std::move(picture));
 }
 
-// Empty when the scenario starts playing, else why it cannot.
-EMSCRIPTEN_KEEPALIVE const char* web_scenario_play(const char* fileName, const char* text) {
-  return hand(page.play(fileName, text));
+// Empty when the scenario starts playing, else why it cannot. The file's
+// bytes as they are: a NUL in them is the reader's to judge.
+EMSCRIPTEN_KEEPALIVE const char* web_scenario_play(const char* fileName, const char* bytes, int size) {
+  return hand(page.play(fileName, std::string(bytes, static_cast<size_t>(std::max(size, 0)))));
 }
 
 // The controller is on for the running life (a scenario's options may switch it).

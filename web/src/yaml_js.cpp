@@ -12,51 +12,63 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
 // The bodies are JavaScript, which clang-format would take for C++.
 // clang-format off
 
-// Parses `text`; the number of nodes, or -1 with an error in place of node 0.
-// Kinds: 1 null, 2 scalar, 3 sequence (count items follow), 4 map (count
-// key/value pairs follow). Aliases are expanded; the expansion is bounded.
-EM_JS(int, kalvero_yaml_parse, (const char* text), {
+// Parses `size` bytes of UTF-8 at `bytes`; the number of nodes, or -1 with
+// an error in place of node 0. Kinds: 1 null, 2 scalar, 3 sequence (count
+// items follow), 4 map (count key/value pairs follow), 5 alias (count is
+// the index of the node it refers to, which is shared, as yaml-cpp shares it).
+EM_JS(int, kalvero_yaml_parse, (const char* bytes, int size), {
   const reader = globalThis.KalveroYAML;
-  const fail = (message, line, column) => {
-    Module.yamlNodes = [{k: 0, s: message, l: line, c: column, n: 0}];
+  const fail = (message, pos) => {
+    Module.yamlNodes = [{k: 0, s: message, l: pos.line, c: pos.col, n: 0}];
     return -1;
   };
-  if (!reader) return fail("the page's YAML reader did not load", 1, 1);
-  const source = UTF8ToString(text);
+  const start = {line: 1, col: 1};
+  if (!reader) return fail("the page's YAML reader did not load", start);
+  // The reader recurses per level; a stack it exhausts means deep nesting.
+  const worded = (message) => /call stack/i.test(message) ? "the document is nested too deeply" : message;
+  const source = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + size));
   const lines = new reader.LineCounter();
   let documents;
   try {
     documents = reader.parseAllDocuments(source, {
       lineCounter: lines, schema: "failsafe", uniqueKeys: false, prettyErrors: false, keepSourceTokens: false});
   } catch (error) {
-    return fail(/call stack/i.test(String(error)) ? "the document is nested too deeply" : String(error), 1, 1);
+    return fail(worded(String(error)), start);
   }
   const document = Array.isArray(documents) ? documents[0] : undefined;
   const at = (offset) => lines.linePos(offset || 0);
   if (document && document.errors.length) {
     const error = document.errors[0];
-    const pos = at(error.pos ? error.pos[0] : 0);
-    // The reader recurses per level; a stack it exhausts means deep nesting.
-    const message = /call stack/i.test(error.message) ? "the document is nested too deeply" : error.message;
-    return fail(message.split("\n")[0], pos.line, pos.col);
+    return fail(worded(error.message).split("\n")[0], at(error.pos ? error.pos[0] : 0));
   }
   const nodes = [];
+  const indexOf = new Map();  // node -> its index, once complete
   const kNodeLimit = 200000;
-  const kDepthLimit = 100;
+  const kDepthLimit = 1000;
   const nullTexts = ["", "~", "null", "Null", "NULL"];
+  const refuse = (message, pos) => { throw {message, pos}; };
   const add = (node, depth, near) => {
-    if (nodes.length >= kNodeLimit) throw new Error(`the document is too large (more than ${kNodeLimit} nodes)`);
-    if (depth > kDepthLimit) throw new Error("the document is nested too deeply");
-    if (reader.isAlias(node)) node = node.resolve(document);
     const pos = node && node.range ? at(node.range[0]) : near;
+    if (nodes.length >= kNodeLimit) refuse("the document is too large (more than " + kNodeLimit + " nodes)", pos);
+    if (depth > kDepthLimit) refuse("the document is nested too deeply", pos);
     const record = {k: 1, s: "", l: pos.line, c: pos.col, n: 0};
+    if (reader.isAlias(node)) {
+      const target = node.resolve(document);
+      if (!target) refuse("the referenced anchor is not defined", pos);
+      if (!indexOf.has(target)) refuse("an alias refers to a node that contains it", pos);
+      Object.assign(record, {k: 5, n: indexOf.get(target)});
+      nodes.push(record);
+      return;
+    }
     nodes.push(record);
+    const index = nodes.length - 1;
     if (reader.isScalar(node)) {
       record.s = node.value == null ? "" : String(node.value);
       const plain = node.type === "PLAIN" || node.type === undefined;
@@ -74,12 +86,13 @@ EM_JS(int, kalvero_yaml_parse, (const char* text), {
         add(pair.value, depth + 1, keyPos);
       }
     }
-    return pos;
+    if (node) indexOf.set(node, index);
   };
   try {
-    add(document ? document.contents : null, 0, {line: 1, col: 1});
+    // An empty document has no position: yaml-cpp reports it at line 0.
+    add(document ? document.contents : null, 0, {line: 0, col: 0});
   } catch (error) {
-    return fail(String(error.message || error), 1, 1);
+    return error.pos ? fail(error.message, error.pos) : fail(worded(String(error.message || error)), start);
   }
   Module.yamlNodes = nodes;
   return nodes.length;
@@ -112,29 +125,40 @@ YAML::Mark markOf(int index) {
   return {.line = kalvero_yaml_field(index, kLine) - 1, .column = kalvero_yaml_field(index, kColumn) - 1};
 }
 
-// Builds the node at `*next` and everything under it.
-YAML::Node build(int* next) {
+// Builds the node at `*next` and everything under it; `built` holds every
+// node by its index, for the aliases that refer back to one.
+YAML::Node build(int* next, std::vector<YAML::Node>* built) {
   const int index = (*next)++;
   const int count = kalvero_yaml_field(index, kCount);
+  YAML::Node node;
   switch (kalvero_yaml_field(index, kKind)) {
     case 2:
-      return YAML::Node::make(YAML::NodeKind::Scalar, markOf(index), textOf(index));
+      node = YAML::Node::make(YAML::NodeKind::Scalar, markOf(index), textOf(index));
+      break;
     case 3: {
       YAML::Node sequence = YAML::Node::make(YAML::NodeKind::Sequence, markOf(index));
-      for (int i = 0; i < count; ++i) sequence.append(build(next));
-      return sequence;
+      for (int i = 0; i < count; ++i) sequence.append(build(next, built));
+      node = sequence;
+      break;
     }
     case 4: {
       YAML::Node map = YAML::Node::make(YAML::NodeKind::Map, markOf(index));
       for (int i = 0; i < count; ++i) {
-        const YAML::Node key = build(next);
-        map.append(key, build(next));
+        const YAML::Node key = build(next, built);
+        map.append(key, build(next, built));
       }
-      return map;
+      node = map;
+      break;
     }
+    case 5:  // the reader refers only to nodes it has completed
+      if (count >= 0 && static_cast<size_t>(count) < built->size()) node = (*built)[static_cast<size_t>(count)];
+      break;
     default:
-      return YAML::Node::make(YAML::NodeKind::Null, markOf(index));
+      node = YAML::Node::make(YAML::NodeKind::Null, markOf(index));
   }
+  if (built->size() <= static_cast<size_t>(index)) built->resize(static_cast<size_t>(index) + 1);
+  (*built)[static_cast<size_t>(index)] = node;
+  return node;
 }
 
 bool oneOf(const std::string& text, std::initializer_list<const char*> words) {
@@ -277,7 +301,7 @@ bool convert<int>::decode(const Node& node, int& out) {
 }
 
 Node Load(const std::string& text) {
-  const int count = kalvero_yaml_parse(text.c_str());
+  const int count = kalvero_yaml_parse(text.data(), static_cast<int>(text.size()));
   if (count < 0) {
     const YAML::Mark at = markOf(0);
     const std::string message = textOf(0);
@@ -285,7 +309,8 @@ Node Load(const std::string& text) {
     throw ParserException(at, message);
   }
   int next = 0;
-  Node root = build(&next);
+  std::vector<Node> built;
+  Node root = build(&next, &built);
   kalvero_yaml_forget();
   return root;
 }

@@ -144,7 +144,7 @@ test("a combination held from the panel and the keyboard's keys reach the unit",
   await page.context().close();
 });
 
-test("device pictures the reader refuses are named with its reason and the built-in ones stay", async () => {
+test("device pictures the reader refuses are named with its reason and the pictures in use stay", async () => {
   const { page } = await openPage();
   await page.setInputFiles("#pictures", [
     { name: "Device.bmp", mimeType: "image/bmp", buffer: Buffer.from("BM not a bitmap") },
@@ -152,7 +152,7 @@ test("device pictures the reader refuses are named with its reason and the built
   ]);
   await until(page, () => !document.getElementById("picture-error").hidden, undefined, 5000);
   const message = await page.textContent("#picture-error");
-  assert.match(message, /^Device\.bmp: .+\nDevice1\.bmp: .+\nThe built-in pictures stay\.$/);
+  assert.match(message, /^Device\.bmp: .+\nDevice1\.bmp: .+\nThe pictures in use stay\.$/);
   assert.equal(await page.locator(".key").count(), 8);
   await page.context().close();
 });

@@ -6,7 +6,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -70,9 +70,13 @@ test("a scenario that passes in kalvero-cli passes in the page, its screenshot c
   assert.match(report, /^PASSED Fault history in the page: \d+ steps, [\d:.]+ of virtual time\.$/);
   assert.equal(await page.getAttribute("#scenario-result", "class"), "passed");
 
-  // The same scenario without its picture cannot compare.
+  // Without its picture, or with one the browser cannot read, the step fails in kalvero-cli's words.
   const missing = await play(page, ["history.yaml"]);
-  assert.match(missing, /^FAILED .*\nhistory\.yaml:\d+: step \d+ \(take-screenshot: history\.png\) failed at .*: no picture history\.png to compare with/);
+  assert.match(missing, /^FAILED .*\nhistory\.yaml:\d+: step \d+ \(take-screenshot: history\.png\) failed at .*: no such picture: history\.png/);
+  mkdirSync(join(work, "junk"));
+  writeFileSync(join(work, "junk", "history.png"), "not a picture");
+  const unreadable = await play(page, ["history.yaml", "junk/history.png"]);
+  assert.match(unreadable, /failed at .*: not a readable PNG picture: history\.png$/);
   assert.deepEqual(errors, []);
   await page.context().close();
 });
@@ -84,13 +88,19 @@ test("a scenario kalvero-cli refuses or fails gets the same words in the page", 
     { name: "bad-list.yaml", text: `name: x\n${OPTIONS}steps:\n  - controller: {history: [{code: 1, source: 1, category: 1}, 5]}\n` },
     { name: "not-a-map.yaml", text: "- press: ok\n" },
     { name: "fails.yaml", text: `name: Fails\n${OPTIONS}steps:\n  - delay: 2s\n  - expect-text: "Nirgends"\n` },
+    { name: "empty.yaml", text: "" },
     { name: "fault-count.yaml", text: `name: Count\n${OPTIONS}steps:\n  - controller: {fault: [{code: 0x11, source: 5, category: 1}, {code: 0x22, source: 9, category: 2}]}\n  - delay: 5s\n  - expect-controller: {fault-count: 2}\n` },
   ];
+  // The quality check answers with the beep's trace line.
+  const check = "tests/menus/scenarios/hardware_check_protocol.yaml";
+  cases.push({ name: "check.yaml", text: readFileSync(join(repository, check), "utf8").replace(/^name: .*\n/, `$&${OPTIONS}`) });
+  copyFileSync(join(repository, "tests/menus/scenarios/hardware_check_display_bytes.png"),
+    join(work, "hardware_check_display_bytes.png"));
   const { page, errors } = await openPage();
   for (const { name, text } of cases) {
     writeFileSync(join(work, name), text);
     const expected = await cliOutput(name);
-    const shown = await play(page, [name]);
+    const shown = await play(page, [name, "hardware_check_display_bytes.png"]);
     // A failed run's report ends with the screen's texts; they are compared up to there.
     // kalvero-cli adds the wall time it took.
     const upToScreen = (report) => report.replace(/; on screen:[\s\S]*$/, "").replace(/ in [\d.]+ s\.$/, ".");
@@ -106,6 +116,10 @@ test("a YAML syntax error is reported at its line, and structured conditions are
   const { page, errors } = await openPage();
   const shown = await play(page, ["syntax.yaml"]);
   assert.equal(shown.split(":").slice(0, 2).join(":"), expected.split(":").slice(0, 2).join(":"));
+  // A NUL byte is no YAML: the file is refused, not cut short at it.
+  writeFileSync(join(work, "nul-byte.yaml"), "name: nul\nsteps:\n  - delay: 1s\n\0\n  - expect-text: \"Nirgends\"\n");
+  assert.match(await cliOutput("nul-byte.yaml"), /^nul-byte\.yaml:\d+: /);
+  assert.match(await play(page, ["nul-byte.yaml"]), /^nul-byte\.yaml:\d+: /);
 
   await page.check("#controller");
   await page.fill("#condition-text", "fault: {code: zz}");
