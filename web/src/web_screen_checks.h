@@ -17,7 +17,8 @@ class WebScreenChecks : public ScreenChecks {
  public:
   // `pictures`: the chosen pictures by file name, as the page decoded them
   // (none where it could not).
-  WebScreenChecks(const PanelMemory& panel, std::map<std::string, std::optional<panel_image::Image>> pictures);
+  WebScreenChecks(const PanelMemory& panel,
+                  std::map<std::string, std::optional<panel_image::Image>> pictures);
 
   bool screenshot(const ScenarioStep& step, std::string* message) override;
   bool hasText(const std::string& text, bool requireInverted) override;

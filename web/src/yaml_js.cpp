@@ -151,7 +151,8 @@ YAML::Node build(int* next, std::vector<YAML::Node>* built) {
       break;
     }
     case 5:  // the reader refers only to nodes it has completed
-      if (count >= 0 && static_cast<size_t>(count) < built->size()) node = (*built)[static_cast<size_t>(count)];
+      if (count >= 0 && static_cast<size_t>(count) < built->size())
+        node = (*built)[static_cast<size_t>(count)];
       break;
     default:
       node = YAML::Node::make(YAML::NodeKind::Null, markOf(index));
