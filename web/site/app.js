@@ -468,7 +468,7 @@ async function playScenario(files) {
   const error = withText(scenarios[0].name, (name) => unit.UTF8ToString(unit._web_scenario_play(name, at, bytes.length)));
   unit._free(at);
   if (error) {
-    showScenarioResult(error, "failed");
+    showScenarioResult(error, error.startsWith("SKIPPED ") ? "" : "failed");
     return;
   }
   $("controller").checked = unit._web_controller_on() !== 0;

@@ -126,7 +126,7 @@ class Page : public VirtualTimeHost::Listener {
     std::string error;
     if (!SIM_ParseScenario(text, fileName, &next->scenario, &error)) return error;
     const Scenario& scenario = next->scenario;
-    if (!scenario.skipReason.empty()) return fileName + ": skipped (" + scenario.skipReason + ")";
+    if (!scenario.skipReason.empty()) return "SKIPPED " + scenario.name + ": " + scenario.skipReason;
     if (scenario.options.controller) settings.controller = *scenario.options.controller;
     nextLanguage_ = scenario.options.language;
     restart();
