@@ -9,9 +9,7 @@
 #include "menus/framework/menu_conditions.h"
 #include "menus/framework/menu_state.h"
 
-namespace {
-
-constexpr TextId kHintTexts[kHintNone] = {
+const TextId kMenuHintTexts[kHintNone] = {
     284,  // "Wählen mit ♯"
     283,  // "Wählen mit ♮"
     18,   // "Ändern mit ♯"
@@ -32,6 +30,9 @@ constexpr TextId kHintTexts[kHintNone] = {
     207,  // "Quittieren mit OK"
     296,  // "Weiter mit ♯"
 };
+
+namespace {
+
 constexpr TextId kTextCelsius = 3;          // "°C"
 constexpr TextId kTextFahrenheit = 4;       // "°F"
 constexpr TextId kTextInvalid = 0;          // "---"
@@ -58,7 +59,7 @@ int indicatorWidth(uint8_t circuit) {
 
 }  // namespace
 
-TextId Menu_HintText(uint8_t index) { return index < kHintNone ? kHintTexts[index] : TEXT_NONE; }
+TextId Menu_HintText(uint8_t index) { return index < kHintNone ? kMenuHintTexts[index] : TEXT_NONE; }
 
 void Menu_DrawLargeWrapped(TextId text, const GUI_Rect& r) {
   const GUI_Font* previous = TXT_UseFontLarge();

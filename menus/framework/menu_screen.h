@@ -45,6 +45,8 @@ enum MenuHint : uint8_t {
   kHintContinueDown = 18,
   kHintNone = 19,
 };
+// The hint line's texts, by hint.
+extern const TextId kMenuHintTexts[kHintNone];
 TextId Menu_HintText(uint8_t index);
 
 void Menu_ClearTitle();

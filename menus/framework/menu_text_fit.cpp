@@ -2,34 +2,14 @@
 
 #include <cstddef>
 
+#include "menus/framework/menu_screen.h"
+#include "menus/framework/weekday_texts.h"
 #include "menus/information/info_text_fit.h"
 #include "menus/service/function_text_fit.h"
 #include "menus/service/network_text_fit.h"
 
 namespace {
 
-// Hint line.
-constexpr TextId kHints[] = {
-    284,  // "Wählen mit ♯"
-    283,  // "Wählen mit ♮"
-    18,   // "Ändern mit ♯"
-    17,   // "Ändern mit ♮"
-    16,   // "Ändern mit ♰"
-    295,  // "Weiter mit OK"
-    35,   // "Beenden mit OK"
-    270,  // "Übernommen"
-    189,  // "Nicht übernommen"
-    269,  // "Übernehmen mit OK"
-    140,  // "Ist eingestellt"
-    233,  // "Siehe Fernbedienung"
-    118,  // "Heizkreis gewechselt"
-    299,  // "Wurde gewählt"
-    83,   // "Entriegeln mit Reset"
-    49,   // "Bitte warten"
-    311,  // "Zurück mit ♳"
-    207,  // "Quittieren mit OK"
-    296,  // "Weiter mit ♯"
-};
 // Titles that have the whole bar, and those that share it with a value or
 // with the circuit indicator.
 constexpr TextId kPlainTitles[] = {
@@ -622,7 +602,7 @@ constexpr uint8_t countOf(const TextId (&)[N]) {
 }  // namespace
 
 const TextFitArea kTextFitAreas[] = {
-    {"hint line", kHintRect, 0, FitFont::Normal, kHints, countOf(kHints), false},
+    {"hint line", kHintRect, 0, FitFont::Normal, kMenuHintTexts, kHintNone, false},
     {"title", kTitleRect, 0, FitFont::Normal, kPlainTitles, countOf(kPlainTitles), false},
     {"title with a value", kTitleRect, kTitleValueRoom, FitFont::Normal, kTitlesWithValue,
      countOf(kTitlesWithValue), false},
@@ -715,8 +695,8 @@ const TextFitArea kTextFitAreas[] = {
     {"information title with the circuit label", kTitleRect, kCircuitLabelRoom, FitFont::Normal,
      kInfoCircuitTitles, countOf(kInfoCircuitTitles), false},
     {"reset question", kQuestionLineRect, 0, FitFont::Normal, kInfoQuestions, countOf(kInfoQuestions), false},
-    {"solar chart weekday", kSolarWeekdayRect, 0, FitFont::Normal, kSolarWeekdays, countOf(kSolarWeekdays),
-     false},
+    {"solar chart weekday", kSolarWeekdayRect, 0, FitFont::Normal, kShortWeekdayTexts,
+     countOf(kShortWeekdayTexts), false},
     {"solar chart unit", kSolarUnitRect, 0, FitFont::Normal, kSolarUnit, countOf(kSolarUnit), false},
     {"message dialog title", kTitleRect, 0, FitFont::Normal, kMessageTitles, countOf(kMessageTitles), false},
     {"message text", kMessageTextRect, 0, FitFont::Normal, kMessageTexts, countOf(kMessageTexts), true, true},

@@ -8,6 +8,7 @@
 #include "kernel/calendar.h"
 #include "kernel/timer_task.h"
 #include "menus/framework/menu_screen.h"
+#include "menus/framework/weekday_texts.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ constexpr uint8_t kReturnCommand = 218;
 constexpr uint8_t kDeleteCommand = 219;
 constexpr uint32_t kSecondsPerDay = 86400;
 
-// Monday first.
-constexpr TextId kShortWeekdays[] = {
-    174,  // "Mo"
-    66,   // "Di"
-    167,  // "Mi"
-    71,   // "Do"
-    99,   // "Fr"
-    222,  // "Sa"
-    234,  // "So"
-};
 constexpr TextId kWeekdays[] = {
     177,  // "Montag"
     68,   // "Dienstag"
@@ -107,7 +98,7 @@ void HP_FormatShortDate(uint16_t day, char* out, int size) {
   char date[16];
   HP_FormatDate(day, date, sizeof date);
   char weekday[24];
-  TXT_GetText(kShortWeekdays[weekdayIndex(day)], weekday, sizeof weekday);
+  TXT_GetText(kShortWeekdayTexts[weekdayIndex(day)], weekday, sizeof weekday);
   std::snprintf(out, static_cast<size_t>(size), "%s %s", weekday, date);
 }
 
@@ -116,7 +107,7 @@ TextId HP_WeekdayName(uint16_t day) { return kWeekdays[weekdayIndex(day)]; }
 void HP_MeasureField() {
   const GUI_Font* previous = TXT_UseFontNormal();
   int widest = 0;
-  for (TextId name : kShortWeekdays) {
+  for (TextId name : kShortWeekdayTexts) {
     const int width = GUI_GetTextWidth(TXT_Text(name));
     if (width > widest) widest = width;
   }

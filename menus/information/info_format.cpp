@@ -4,11 +4,11 @@
 
 #include "gui/core/text.h"
 #include "menus/framework/menu_screen.h"
+#include "menus/framework/weekday_texts.h"
 
 namespace {
 
-constexpr TextId kTextClock = 271;                                 // "Uhr"
-constexpr TextId kWeekdays[7] = {174, 66, 167, 71, 99, 222, 234};  // "Mo" .. "So"
+constexpr TextId kTextClock = 271;  // "Uhr"
 
 }  // namespace
 
@@ -28,7 +28,7 @@ uint32_t Info_WattHoursToTenths(uint32_t wattHours) {
 }
 
 uint16_t Info_WeekdayText(uint8_t weekday) {
-  return kWeekdays[weekday >= 1 && weekday <= 7 ? weekday - 1 : 0];
+  return kShortWeekdayTexts[weekday >= 1 && weekday <= 7 ? weekday - 1 : 0];
 }
 
 void Info_FormatDateLong(const DateTime& d, char* out, int size) {

@@ -198,15 +198,6 @@ inline constexpr TextId kInfoQuestions[] = {
     14,   // "Alle Daten"
 };
 // The solar chart.
-inline constexpr TextId kSolarWeekdays[] = {
-    174,  // "Mo"
-    66,   // "Di"
-    167,  // "Mi"
-    71,   // "Do"
-    99,   // "Fr"
-    222,  // "Sa"
-    234,  // "So"
-};
 inline constexpr TextId kSolarUnit[] = {
     156,  // "kWh"
 };

@@ -7,21 +7,12 @@
 #include "menus/framework/menu_screen.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
+#include "menus/framework/weekday_texts.h"
 #include "menus/service/service_states.h"
 #include "menus/settings/settings_states.h"
 
 namespace {
 
-// Short weekday names, Monday first.
-constexpr TextId kWeekdays[7] = {
-    174,  // "Mo"
-    66,   // "Di"
-    167,  // "Mi"
-    71,   // "Do"
-    99,   // "Fr"
-    222,  // "Sa"
-    234,  // "So"
-};
 ClockFlow Flow = ClockFlow::Settings;
 
 }  // namespace
@@ -31,7 +22,7 @@ void BUD_FormatTime(const DateTime& t, char* out, int size) {
 }
 
 void BUD_FormatDate(const DateTime& t, char* out, int size) {
-  const TextId weekday = t.weekday >= 1 && t.weekday <= 7 ? kWeekdays[t.weekday - 1] : TEXT_NONE;
+  const TextId weekday = t.weekday >= 1 && t.weekday <= 7 ? kShortWeekdayTexts[t.weekday - 1] : TEXT_NONE;
   std::snprintf(out, static_cast<size_t>(size), "%s %02u.%02u.%04u", TXT_Text(weekday), t.day % 100u,
                 t.month % 100u, t.year % 10000u);
 }
