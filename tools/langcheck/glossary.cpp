@@ -49,9 +49,23 @@ bool writtenInCapitals(const std::string& form) {
   return anyLetter;
 }
 
+// "Soll*" in the German column: a word, or a part of a compound after a
+// hyphen, that begins with "Soll" as written, so that the word alone
+// ("Soll") counts as well as the longer ones ("Raum-Solltemp."), and the
+// verb "sollen" does not.
+bool hasWordStart(const std::string& text, const std::string& stem) {
+  for (size_t at = text.find(stem); at != std::string::npos; at = text.find(stem, at + 1)) {
+    if (at == 0) return true;
+    const std::vector<uint32_t> before = decodeUtf8(text.substr(0, at));
+    if (!isLetter(before.back())) return true;
+  }
+  return false;
+}
+
 bool hasForm(const std::string& text, const std::string& form) {
   std::string flat = text;
   for (char& c : flat) c = c == '\n' ? ' ' : c;
+  if (form.size() > 1 && form.back() == '*') return hasWordStart(flat, form.substr(0, form.size() - 1));
   if (writtenInCapitals(form)) return flat.find(form) != std::string::npos;
   return lowerCase(flat).find(lowerCase(form)) != std::string::npos;
 }
@@ -142,6 +156,14 @@ std::vector<GlossaryFinding> checkGlossary(const Glossary& g, const std::string&
               {-1, "'" + c.name + "' and '" + c.keptApartFrom + "' share the word '" + other + "'"});
       }
     }
+  }
+  // The agreed term is the word the texts use: a term no text uses tells
+  // the translator a word the unit never shows.
+  for (const Concept& c : g.concepts) {
+    const std::string& term = terms.at(c.name).front();
+    bool used = false;
+    for (int id = 0; id < langpack::kTextCount && !used; ++id) used = hasForm(texts[id], term);
+    if (!used) findings.push_back({-1, "the term \"" + term + "\" of '" + c.name + "' is used by no text"});
   }
   for (int id = 0; id < langpack::kTextCount; ++id) {
     if (id == langpack::kLanguageNameText || texts[id].empty()) continue;

@@ -1,6 +1,7 @@
 // Key symbols written in texts ("< OK >", "< R >", the arrow pair "♬ ♭")
 // must stand whole on one line of the display: half a symbol at a line's
-// end reads as a stray ">".
+// end reads as a stray ">". So must the pair of terminals "H1 / H2" that
+// one input serves.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace langcheck {
 
-inline constexpr const char* kKeySymbols[] = {"< OK >", "< R >", "♬ ♭"};
+inline constexpr const char* kKeySymbols[] = {"< OK >", "< R >", "♬ ♭", "H1 / H2"};
 
 struct SplitSymbol {
   int id;

@@ -3,7 +3,9 @@
 // whose widest line outgrows the German one; ends with totals per language.
 // Then the texts that do not fit their rectangles, the key symbols split
 // over two lines, the glossary terms not used where their concept appears,
-// and the circuit-name help that does not describe its language's wheel.
+// the circuit-name help that does not describe its language's wheel, and
+// the typing faults a native reader sees (line ends after abbreviations,
+// one-letter words at line ends, blanks around punctuation).
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
@@ -14,6 +16,7 @@
 #include "tools/langcheck/name_wheel.h"
 #include "tools/langcheck/text_check.h"
 #include "tools/langcheck/text_fit.h"
+#include "tools/langcheck/typography.h"
 
 using namespace langpack;
 
@@ -91,6 +94,34 @@ size_t printWordingChecks(const std::vector<LanguageTexts>& languages, const lan
   return faults;
 }
 
+// Line ends and blanks, language by language; the German originals are
+// the unit's own texts and are not judged. Returns the number of findings.
+size_t printTypography(const std::vector<LanguageTexts>& languages) {
+  size_t faults = 0;
+  std::vector<std::string> totals;
+  std::cout << "\nLine ends and blanks\n";
+  for (const LanguageTexts& l : languages) {
+    if (l.language->index == 0) continue;
+    const std::string code = l.language->code;
+    const auto abbreviations = langcheck::findBreaksAfterAbbreviations(l.texts);
+    const auto oneLetter = langcheck::keepsOneLetterWordsOnTheirLine(code)
+                               ? langcheck::findOneLetterWordsAtLineEnds(l.texts)
+                               : std::vector<langcheck::TypographyFinding>{};
+    const auto blanks = langcheck::findBlanksAroundPunctuation(l.texts, code);
+    for (const auto* list : {&abbreviations, &oneLetter, &blanks}) {
+      for (const auto& f : *list) std::cout << l.path << ": text " << f.id << ": " << f.message << '\n';
+    }
+    faults += abbreviations.size() + oneLetter.size() + blanks.size();
+    totals.push_back(code + " (" + std::to_string(l.language->index) +
+                     "): " + std::to_string(abbreviations.size()) + " line ends after an abbreviation, " +
+                     std::to_string(oneLetter.size()) + " one-letter words at a line end, " +
+                     std::to_string(blanks.size()) + " lines with blanks wrong around punctuation");
+  }
+  std::cout << "\nLine end and blank totals\n";
+  for (const std::string& line : totals) std::cout << line << '\n';
+  return faults;
+}
+
 std::string besideTemplate(const std::string& pot, const std::string& name) {
   const size_t slash = pot.find_last_of('/');
   return slash == std::string::npos ? name : pot.substr(0, slash + 1) + name;
@@ -115,7 +146,8 @@ int main(int argc, char** argv) {
       "--strict", strict,
       "Exit with 2 when a text is missing or empty, uses a character the font lacks, or does not fit "
       "its rectangle, splits a key symbol over two lines, leaves out a glossary term or misdescribes the "
-      "circuit-name wheel (texts only wider than German are reported, not counted)");
+      "circuit-name wheel, or has a typing fault at a line end or around punctuation (texts only wider "
+      "than German are reported, not counted)");
   CLI11_PARSE(app, argc, argv);
   try {
     const TextArray german = loadGermanTexts(readPoFile(pot));
@@ -140,6 +172,7 @@ int main(int argc, char** argv) {
     }
     size_t faults = printTextFit(pot, poFiles, german);
     faults += printWordingChecks(languages, glossary, wheels);
+    faults += printTypography(languages);
     for (const auto& r : reports) faults += r.missing.size() + r.empty.size() + r.unknownChars.size();
     if (strict && faults > 0) {
       std::cout << "\n" << faults << " faults\n";

@@ -20,7 +20,7 @@ constexpr const char* kGlossary = R"(# Glossary
 | burner lockout | verriegelt | blocked | |
 | blocked | gesperrt, sperren | burner lockout | |
 | reduced | reduziert, red. | | |
-| set-point | Solltemp | | reduced |
+| set-point | Solltemp, Soll* | | reduced |
 | hot water | Warmwasser | | |
 
 ## ES
@@ -56,6 +56,9 @@ TEST(Glossary, ReportsTextsThatLeaveOutOrConfuseAConcept) {
        "Mando bloqueado",
        {"'blocked' without \"deshabilitado\"", "'blocked' in the word of 'burner lockout'"}},
       {"lockout and blocked named together", 16, "verriegelt oder gesperrt", "bloqueo o deshabilitado", {}},
+      {"the short word of a longer one", 17, "Soll", "Nominal", {"'set-point' without \"consigna\""}},
+      {"the short word translated", 18, "Soll", "Consigna", {}},
+      {"a verb that begins like it", 19, "die eingestellt werden sollen", "que se ajustan", {}},
   };
   for (const Case& c : cases) {
     TextArray german;
@@ -64,6 +67,7 @@ TEST(Glossary, ReportsTextsThatLeaveOutOrConfuseAConcept) {
     texts[c.id] = c.translation;
     std::vector<std::string> messages;
     for (const auto& f : checkGlossary(glossary, "ES", texts, german)) {
+      if (f.id < 0) continue;  // terms of the other concepts, used by no text here
       EXPECT_EQ(f.id, c.id) << c.name;
       messages.push_back(f.message);
     }
@@ -81,6 +85,22 @@ TEST(Glossary, LockoutAndBlockedMayShareNoWord) {
   EXPECT_NE(findings[0].message.find("share the word"), std::string::npos) << findings[0].message;
 }
 
+TEST(Glossary, ATermNoTextUsesIsReported) {
+  const auto glossary = parseGlossary(kGlossary, "glossary.md");
+  TextArray german;
+  TextArray texts;
+  german[20] = "Raum-Solltemp. reduziert, Bedienung gesperrt";
+  texts[20] = "Cons. reducida, mando deshabilitado";
+  german[21] = "Warmwasser verriegelt";
+  texts[21] = "ACS: bloqueo";
+  std::vector<std::string> unused;
+  for (const auto& f : checkGlossary(glossary, "ES", texts, german))
+    if (f.id < 0) unused.push_back(f.message);
+  // "consigna" and "reducido" stand only as "Cons." and "reducida".
+  EXPECT_EQ(unused, (std::vector<std::string>{"the term \"reducido\" of 'reduced' is used by no text",
+                                              "the term \"consigna\" of 'set-point' is used by no text"}));
+}
+
 TEST(Glossary, MalformedGlossariesAreRejectedWithTheirLine) {
   const struct {
     const char* from;
@@ -90,7 +110,7 @@ TEST(Glossary, MalformedGlossariesAreRejectedWithTheirLine) {
       {"| reduced | reducido | reduc, red. |\n", "", "ES has no term for 'reduced'"},
       {"| hot water | ACS | agua caliente |", "| warm water | ACS | agua |",
        "glossary.md:20: unknown concept"},
-      {"| set-point | Solltemp | | reduced |", "| set-point | Solltemp | | lowered |",
+      {"| set-point | Solltemp, Soll* | | reduced |", "| set-point | Solltemp | | lowered |",
        "unknown concept 'lowered'"},
       {"| reduced | reducido | reduc, red. |", "| reduced | reducido |",
        "glossary.md:18: a term row has three"},

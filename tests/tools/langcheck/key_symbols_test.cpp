@@ -15,6 +15,7 @@ TEST(KeySymbols, ASymbolSplitAtALineBreakIsFound) {
       {"Riasztás nyugtázása: <\nOK >.", "< OK >"},
       {"Nyomja meg: Reset< R\n>.", "< R >"},
       {"najpierw wybrać ♬\n♭ obieg", "♬ ♭"},
+      {"Estensione esterna H1 /\nH2 20/50 on.", "H1 / H2"},
       {"Acquitter alarme: < OK \n>.", "< OK >"},
       {"Confirmar con < OK >.\nAvisar", nullptr},
       {"Reset< R > drücken.\n< OK >", nullptr},
