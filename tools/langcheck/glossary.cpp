@@ -1,6 +1,9 @@
 #include "tools/langcheck/glossary.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -74,6 +77,26 @@ bool hasAny(const std::string& text, const std::vector<std::string>& forms) {
   for (const std::string& form : forms)
     if (hasForm(text, form)) return true;
   return false;
+}
+
+// The term in any of its inflections: each of its words with its last two
+// letters free ("požadovaná teplota" stands as "požadované teploty"), a word
+// of four letters or less as written.
+std::regex inflectedForms(const std::string& term) {
+  std::string pattern;
+  std::istringstream words(lowerCase(term));
+  for (std::string word; words >> word;) {
+    const std::vector<uint32_t> letters = decodeUtf8(word);
+    const size_t kept = letters.size() <= 4 ? letters.size() : std::max<size_t>(4, letters.size() - 2);
+    if (!pattern.empty()) pattern += " ";
+    for (size_t i = 0; i < kept; ++i) {
+      const uint32_t c = letters[i];
+      if (c < 0x80 && std::strchr(".^$|()[]{}*+?\\", static_cast<int>(c)) != nullptr) pattern += '\\';
+      pattern += encodeUtf8(c);
+    }
+    if (kept < letters.size()) pattern += "[^ ]*";
+  }
+  return std::regex(pattern);
 }
 
 const Concept* findConcept(const Glossary& g, const std::string& name) {
@@ -161,8 +184,13 @@ std::vector<GlossaryFinding> checkGlossary(const Glossary& g, const std::string&
   // the translator a word the unit never shows.
   for (const Concept& c : g.concepts) {
     const std::string& term = terms.at(c.name).front();
+    const std::regex inflected = inflectedForms(term);
     bool used = false;
-    for (int id = 0; id < langpack::kTextCount && !used; ++id) used = hasForm(texts[id], term);
+    for (int id = 0; id < langpack::kTextCount && !used; ++id) {
+      std::string flat = lowerCase(texts[id]);
+      std::replace(flat.begin(), flat.end(), '\n', ' ');
+      used = hasForm(texts[id], term) || std::regex_search(flat, inflected);
+    }
     if (!used) findings.push_back({-1, "the term \"" + term + "\" of '" + c.name + "' is used by no text"});
   }
   for (int id = 0; id < langpack::kTextCount; ++id) {

@@ -35,14 +35,14 @@ std::string firstWord(const std::string& line) {
   return t.substr(0, t.find(' '));
 }
 
-// "max.", "temp.", "c.w.u.": a short word cut off with a full stop, or
-// letters with stops between them. A longer word with a full stop ends a
-// sentence.
+// "max.", "temp.": a short word cut off with a full stop. A longer word
+// with a full stop ends a sentence; initials with stops between them
+// ("c.w.u.") are the name of a thing, read as one word.
 bool isAbbreviation(const std::string& word) {
   if (word.size() < 2 || word.back() != '.') return false;
   const std::vector<uint32_t> c = decodeUtf8(word.substr(0, word.size() - 1));
   if (std::none_of(c.begin(), c.end(), [](uint32_t x) { return isLetter(x); })) return false;
-  return c.size() <= 6 || std::find(c.begin(), c.end(), '.') != c.end();
+  return c.size() <= 6 && std::find(c.begin(), c.end(), '.') == c.end();
 }
 
 // The words go on after the line break: the next word starts with a small

@@ -41,8 +41,8 @@ TEST(Typography, ALineEndingInAnAbbreviationWhereTheNextWordFits) {
       {"Heizung und Warmwasser mit max.\nHeizleistung.", nullptr},       // a noun of its own
       {"Las temperaturas mostradas: temp.\ncorrespondientes", nullptr},  // would not fit
       {"La curva de calefacción ajustada.\nde nuevo", nullptr},          // a sentence's end
-      {"przez c.w.u.\nzadaną", "\"c.w.u.\""},
-      {"External extension H1 / H2\n20/50 on.\n21/28 off.", nullptr},  // items of a list
+      {"Zadana temp. c.w.u.\nblokada dogrzewania", nullptr},             // initials, one word
+      {"External extension H1 / H2\n20/50 on.\n21/28 off.", nullptr},    // items of a list
   };
   expectFindings(cases, kHelpBody,
                  [](const TextArray& t) { return langcheck::findBreaksAfterAbbreviations(t); });
