@@ -91,9 +91,12 @@ bool isOneLetterWord(const std::string& line) {
   return before.empty() || !(before.back() >= '0' && before.back() <= '9');
 }
 
-// ". : + - _" in the help on circuit names: a mark between blanks inside a
-// line names the character itself.
-bool namesItself(const std::string& line, size_t at) { return at + 1 < line.size() && line[at + 1] == ' '; }
+// ". : + - _" in the help on circuit names: a mark between blanks that is
+// followed by another character, not by a word, names the character itself.
+bool namesItself(const std::string& line, size_t at) {
+  if (at + 2 >= line.size() || line[at + 1] != ' ') return false;
+  return !isLetter(decodeUtf8(line.substr(at + 2)).front());
+}
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 

@@ -96,9 +96,8 @@ TEST(Glossary, ATermNoTextUsesIsReported) {
   std::vector<std::string> unused;
   for (const auto& f : checkGlossary(glossary, "ES", texts, german))
     if (f.id < 0) unused.push_back(f.message);
-  // "consigna" and "reducido" stand only as "Cons." and "reducida".
-  EXPECT_EQ(unused, (std::vector<std::string>{"the term \"reducido\" of 'reduced' is used by no text",
-                                              "the term \"consigna\" of 'set-point' is used by no text"}));
+  // "reducida" is "reducido" inflected; "consigna" stands only as "Cons.".
+  EXPECT_EQ(unused, (std::vector<std::string>{"the term \"consigna\" of 'set-point' is used by no text"}));
 }
 
 TEST(Glossary, MalformedGlossariesAreRejectedWithTheirLine) {

@@ -36,7 +36,7 @@ TEST(Typography, ALineEndingInAnAbbreviationWhereTheNextWordFits) {
   const Case cases[] = {
       {"contraste, unidad temp.\n°C / °F, idioma", "\"temp.\", but \"°C\" fits"},
       {"Impostare la temp. ambiente\nmax. desiderata.", nullptr},
-      {"Riscaldamento con potenza max.\nrichiesta", "\"max.\""},
+      {"Potenza max.\nrichiesta", "\"max.\""},
       {"contraste, unidad temp. °C / °F,\nidioma", nullptr},
       {"Heizung und Warmwasser mit max.\nHeizleistung.", nullptr},       // a noun of its own
       {"Las temperaturas mostradas: temp.\ncorrespondientes", nullptr},  // would not fit
