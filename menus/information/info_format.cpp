@@ -46,9 +46,12 @@ void Info_FormatDateShort(const DateTime& d, char* out, int size) {
 }
 
 void Info_FormatTime(const DateTime& d, char* out, int size) {
-  char clock[16];
-  TXT_GetText(kTextClock, clock, sizeof clock);
-  std::snprintf(out, static_cast<size_t>(size), "%02u:%02u %s", d.hour % 100u, d.minute % 100u, clock);
+  // Languages that write the time alone leave the word empty: then no blank
+  // follows the minutes, which would shift a right-aligned value.
+  char clock[16] = " ";
+  TXT_GetText(kTextClock, clock + 1, sizeof clock - 1);
+  if (clock[1] == '\0') clock[0] = '\0';
+  std::snprintf(out, static_cast<size_t>(size), "%02u:%02u%s", d.hour % 100u, d.minute % 100u, clock);
 }
 
 void Info_FormatFixed(uint32_t value, uint8_t digits, uint8_t base, char* out) {

@@ -88,3 +88,13 @@ TEST(SolarChart, DaysWithoutYieldDrawFlatBars) {
 }
 
 }  // namespace
+
+TEST_F(InfoFormat, TimeOfDayCarriesTheClockWordOnlyWhereTheLanguageWritesOne) {
+  const DateTime t{.hour = 8, .minute = 5};
+  char text[32];
+  Info_FormatTime(t, text, sizeof text);
+  EXPECT_STREQ(text, "08:05 Uhr");
+  TXT_SetLanguage(3);  // English writes the time alone
+  Info_FormatTime(t, text, sizeof text);
+  EXPECT_STREQ(text, "08:05");
+}
