@@ -35,7 +35,8 @@ const char* TerminalKeys::help() {
 }
 
 const char* TerminalKeys::comboHelp() {
-  return "c+1 OK+Up  c+2 OK+Down  c+3 Menu+OK  c+4 Menu+Down  c+5 OK+Back  (hold to hold)";
+  return "c then 1 OK+Up  2 OK+Down  3 Menu+OK  4 Menu+Down  5 OK+Back; hold the digit to hold the keys "
+         "(Menu+OK 4 s: service mode; Menu+Down 2 s after a start: end test)";
 }
 
 void TerminalKeys::feed(const char* bytes, size_t count, uint64_t nowMs) {
@@ -105,6 +106,7 @@ void TerminalKeys::digit(char c, uint64_t nowMs) {
     comboPending_ = false;
     key(kCombos[c - '1'], nowMs);
     heldDigit_ = c;
+    releaseAtMs_ = nowMs + kComboFirstRepeatMs;
     return;
   }
   // The digit of a held combination keeps repeating while it is held.

@@ -14,6 +14,10 @@ class TerminalKeys {
   // Longest gap between two repeats of a held key (terminals repeat every
   // 30..50 ms; a remote line adds some jitter).
   static constexpr uint64_t kHoldWindowMs = 120;
+  // A combination is meant to be held (Menu+OK 4 s for service mode): its
+  // digit's first repeat comes only after the terminal's repeat delay
+  // (500 ms on most desktops, 660 ms under X), so it waits that long first.
+  static constexpr uint64_t kComboFirstRepeatMs = 800;
   // How long an Esc waits for the rest of an escape sequence.
   static constexpr uint64_t kEscapeWaitMs = 30;
 
