@@ -4,6 +4,7 @@
 // released a short while after the last repeat.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,7 +36,8 @@ class TerminalKeys {
 
   // The key help, in two lines.
   static const char* help();
-  static const char* comboHelp();
+  // The combinations and how to hold them, in `columns` if it can be.
+  static const char* comboHelp(size_t columns);
 
  private:
   void byte(char c, uint64_t nowMs);

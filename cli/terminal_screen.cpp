@@ -211,7 +211,8 @@ std::string TerminalScreen::frame(const PanelSnapshot& panel, const ViewStatus& 
            &out);
   drawLine(picture.rows + 1, 0, fit(status.message.empty() ? "" : "message: " + status.message), &out);
   drawLine(picture.rows + 2, 0, fit(TerminalKeys::help()), &out);
-  drawLine(picture.rows + 3, 0, fit(TerminalKeys::comboHelp()), &out);
+  drawLine(picture.rows + 3, 0, fit(TerminalKeys::comboHelp(static_cast<size_t>(std::max(1, columns - 1)))),
+           &out);
   if (noticeBelow) drawLine(below++, 0, fit(notice), &out);
   // Without room beside the picture, the panel's texts take the rows left below.
   if (!textsBeside) {

@@ -134,7 +134,7 @@ bool SIM_JUnitPathWritable(const std::string& path, std::string* error) {
   }
   const bool exists = std::filesystem::exists(file, ignored);
   if (access(exists ? path.c_str() : folder.c_str(), W_OK) != 0) {
-    *error = (exists ? path : folder.string()) + ": " + std::strerror(errno);
+    *error = path + ": " + (exists ? "" : "folder " + folder.string() + ": ") + std::strerror(errno);
     return false;
   }
   return true;

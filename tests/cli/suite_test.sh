@@ -38,7 +38,7 @@ case "$failure" in
   *"failing.yaml:5: step 3 (wait-trace: \"never written\") failed at 00:00:01.600: timed out after 1000 ms"*) ;;
   *) fail "failure message: $failure" ;;
 esac
-steps=$(xmllint --xpath 'string(//testcase[@classname="failing.yaml"]/system-out)' "$report")
+steps=$(xmllint --xpath 'string(//testcase[contains(@classname, "/failing.yaml")]/system-out)' "$report")
 case "$steps" in
   *"passed  press: menu  ("*"failing.yaml:4)"*"not run  delay: 1s"*) ;;
   *) fail "steps in system-out: $steps" ;;

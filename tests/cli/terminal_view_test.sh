@@ -65,7 +65,7 @@ for _ in $(seq 125); do
   tmux_ send-keys -t view 3
   sleep 0.04
 done
-wait_for "Servicefunktionen"
+wait_for "Codierebene 1"
 wait_for "Aktorentest"
 
 # A hang-up (an SSH session dropped) ends the run and puts the terminal back.

@@ -229,8 +229,10 @@ TEST_F(ExternalController, PythonExampleFromTheBusPageRunsTheBasicDisplayAFaultA
 
   example.writeLine("fault on");
   EXPECT_FALSE(example.waitFor(std::regex("fault raised"), 5s).empty());
-  EXPECT_FALSE(shown("Störung", 15s).empty()) << "the fault message";
-  EXPECT_FALSE(shown("37", 15s).empty()) << "the fault's code (0x25) from the fault list";
+  EXPECT_FALSE(shown("Weiter mit OK", 15s).empty()) << "the fault message";
+  press(kHardkeyOk);
+  EXPECT_FALSE(shown("Vorlaufsensor", 20s, true).empty()) << "the fault list's entry: source 6";
+  EXPECT_FALSE(shown("25", 1s, true).empty()) << "and its code";
   example.writeLine("fault off");
   EXPECT_FALSE(example.waitFor(std::regex("fault cleared"), 5s).empty());
   press(kHardkeyBack);
