@@ -100,6 +100,12 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                  "the bus)\n");
     return 2;
   }
+  for (const char* realTimeOnly : {"--no-view", "--service-port", "--tick-stats"}) {
+    if (options->realtime || app.count(realTimeOnly) == 0) continue;
+    std::fprintf(stderr, "kalvero-cli: %s is for a real-time run only; add --realtime or drop it\n",
+                 realTimeOnly);
+    return 2;
+  }
   if (options->realtime && !options->scenarioPaths.empty()) {
     std::fprintf(stderr, "kalvero-cli: scenarios run in virtual time only; drop --realtime\n");
     return 2;

@@ -43,11 +43,17 @@ class UnitStatus {
     std::lock_guard<std::mutex> lock(mutex_);
     message_ = text;
   }
-  terminal_view::ViewStatus read(const CliOptions& options, const std::string& servicePort) const {
+  terminal_view::ViewStatus read(const CliOptions& options, const std::string& servicePort,
+                                 const BusServer* bus) const {
+    std::string controller = options.controller ? "on" : "off";
+    if (bus != nullptr) {
+      const std::string peer = bus->controllerPeer();
+      controller = peer.empty() ? "none yet on the bus " + bus->address() : "on the bus: " + peer;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     return {.unitTime = unitTime_.empty() ? "starting" : unitTime_,
             .language = language_,
-            .controller = options.controller,
+            .controller = controller,
             .servicePort = servicePort.empty() ? "none" : servicePort,
             .message = message_};
   }
@@ -80,8 +86,7 @@ std::unique_ptr<BusServer> listenOnBus(const std::string& text, RealTimeHost& ho
 int CLI_RunRealtime(const CliOptions& options) {
   TraceLog traceLog;
   std::string error;
-  if (!options.traceFile.empty() &&
-      !traceLog.open(options.traceFile, &error)) {
+  if (!options.traceFile.empty() && !traceLog.open(options.traceFile, &error, TraceLog::Flush::EachLine)) {
     std::fprintf(stderr, "kalvero-cli: cannot write the trace: %s\n", error.c_str());
     return 2;
   }
@@ -118,15 +123,18 @@ int CLI_RunRealtime(const CliOptions& options) {
 
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
+  // A dropped SSH session ends the run as cleanly as Ctrl+C: the terminal is put back.
+  std::signal(SIGHUP, onSignal);
   host.start();
   if (bus) bus->release();
   simctl::SimController controller;
   std::unique_ptr<simctl::ControllerThread> controllerThread;
   if (options.controller) controllerThread = std::make_unique<simctl::ControllerThread>(controller, host);
   const auto started = std::chrono::steady_clock::now();
-  const bool viewed = view && CLI_RunTerminalView(
-                                  host, [&] { return unitStatus.read(options, host.servicePortPath()); },
-                                  interrupted, options.runForMs);
+  const bool viewed =
+      view && CLI_RunTerminalView(
+                  host, [&] { return unitStatus.read(options, host.servicePortPath(), bus.get()); },
+                  interrupted, options.runForMs);
   while (!viewed && interrupted == 0 && host.running()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (options.runForMs &&

@@ -19,6 +19,17 @@ ScenarioSettings CLI_ScenarioSettings(const CliOptions& options, const ScenarioO
   return settings;
 }
 
+std::string CLI_RefusedScenario(const Scenario& scenario, const ScenarioSettings& settings) {
+  if (settings.controller) return {};
+  for (const ScenarioStep& step : scenario.steps) {
+    if (step.kind != StepKind::Controller && step.kind != StepKind::ExpectController) continue;
+    return scenario.file + ":" + std::to_string(step.line) + ": " + step.keyword +
+           ": needs the simulated controller (run with --controller, or give the scenario "
+           "options: {controller: true})";
+  }
+  return {};
+}
+
 std::unique_ptr<simctl::SimController> CLI_ConnectController(VirtualTimeHost& host, bool wanted) {
   if (!wanted) return nullptr;
   auto controller = std::make_unique<simctl::SimController>();

@@ -25,6 +25,10 @@ struct ScenarioSettings {
 };
 ScenarioSettings CLI_ScenarioSettings(const CliOptions& options, const ScenarioOptions& own);
 
+// Why the scenario cannot run with these settings: "file:line: ..." for a
+// controller step without the simulated controller; "" when it can.
+std::string CLI_RefusedScenario(const Scenario& scenario, const ScenarioSettings& settings);
+
 // The simulated controller on the host's bus when `wanted`, else none.
 std::unique_ptr<simctl::SimController> CLI_ConnectController(VirtualTimeHost& host, bool wanted);
 

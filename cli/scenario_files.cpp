@@ -11,7 +11,7 @@ std::vector<ScenarioFile> CLI_CollectScenarioFiles(const std::vector<std::string
   for (const std::string& given : paths) {
     std::error_code error;
     if (!fs::is_directory(given, error)) {
-      files.push_back({given, given});
+      files.push_back({given, fs::path(given).lexically_normal().generic_string()});
       continue;
     }
     std::vector<ScenarioFile> found;
@@ -19,7 +19,9 @@ std::vector<ScenarioFile> CLI_CollectScenarioFiles(const std::vector<std::string
          end;
          !error && it != end; it.increment(error)) {
       if (!it->is_regular_file(error) || it->path().extension() != ".yaml") continue;
-      found.push_back({it->path().string(), it->path().lexically_relative(given).generic_string()});
+      // The path as the command line leads to it: scenarios of the same
+      // name in different folders stay apart in a report.
+      found.push_back({it->path().string(), it->path().lexically_normal().generic_string()});
     }
     std::sort(found.begin(), found.end(),
               [](const ScenarioFile& a, const ScenarioFile& b) { return a.classname < b.classname; });

@@ -7,7 +7,7 @@
 
 struct ScenarioFile {
   std::string path;       // as it can be opened
-  std::string classname;  // relative to the folder it was found in; a named file as given
+  std::string classname;  // the file's path as the command line leads to it (normalised)
 };
 
 std::vector<ScenarioFile> CLI_CollectScenarioFiles(const std::vector<std::string>& paths);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "cli/counted_noun.h"
 #include "cli/coverage_output.h"
 #include "cli/forked_jobs.h"
 #include "cli/scenario_execution.h"
@@ -129,7 +130,7 @@ struct SuiteEntry {
   bool runs = false;  // read, and not skipped
 };
 
-std::vector<SuiteEntry> loadAll(const std::vector<ScenarioFile>& files) {
+std::vector<SuiteEntry> loadAll(const std::vector<ScenarioFile>& files, const CliOptions& options) {
   std::vector<SuiteEntry> entries(files.size());
   for (size_t i = 0; i < files.size(); ++i) {
     SuiteEntry& e = entries[i];
@@ -146,6 +147,12 @@ std::vector<SuiteEntry> loadAll(const std::vector<ScenarioFile>& files) {
     if (!e.scenario.skipReason.empty()) {
       e.report.status = Status::Skipped;
       e.report.message = e.scenario.skipReason;
+      continue;
+    }
+    error = CLI_RefusedScenario(e.scenario, CLI_ScenarioSettings(options, e.scenario.options));
+    if (!error.empty()) {
+      e.report.status = Status::Error;
+      e.report.message = error;
       continue;
     }
     e.runs = true;
@@ -207,9 +214,13 @@ std::string summary(const std::vector<SuiteEntry>& entries) {
 
 int CLI_RunSuite(const CliOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
-  std::vector<SuiteEntry> entries = loadAll(CLI_CollectScenarioFiles(options.scenarioPaths));
+  std::vector<SuiteEntry> entries = loadAll(CLI_CollectScenarioFiles(options.scenarioPaths), options);
   if (entries.empty()) {
     std::fprintf(stderr, "kalvero-cli: no scenario files (*.yaml) found\n");
+    return 2;
+  }
+  if (std::string error; !options.junitFile.empty() && !SIM_JUnitPathWritable(options.junitFile, &error)) {
+    std::fprintf(stderr, "kalvero-cli: cannot write the JUnit report: %s\n", error.c_str());
     return 2;
   }
   std::vector<size_t> toRun;
@@ -252,7 +263,7 @@ int CLI_RunSuite(const CliOptions& options) {
     result = 2;
   }
   if (!CLI_WriteCoverage(options, &coverage)) result = 2;
-  std::printf("Ran %zu scenarios in %.2f s with %u jobs.\n%s\n", entries.size(), wallSeconds, jobs,
-              summary(entries).c_str());
+  std::printf("Ran %s in %.2f s with %s.\n%s\n", CLI_Counted(entries.size(), "scenario").c_str(), wallSeconds,
+              CLI_Counted(jobs, "job").c_str(), summary(entries).c_str());
   return result;
 }

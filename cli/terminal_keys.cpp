@@ -34,8 +34,13 @@ const char* TerminalKeys::help() {
   return "arrows: keys  Enter: OK  Backspace/Esc: Back  ?/F1: Help  m/Home: Menu  q: quit";
 }
 
-const char* TerminalKeys::comboHelp() {
-  return "c+1 OK+Up  c+2 OK+Down  c+3 Menu+OK  c+4 Menu+Down  c+5 OK+Back  (hold to hold)";
+const char* TerminalKeys::comboHelp(size_t columns) {
+  static constexpr char kLong[] =
+      "c then 1 OK+Up  2 OK+Down  3 Menu+OK  4 Menu+Down  5 OK+Back; hold the digit to hold the keys "
+      "(Menu+OK 4 s: service mode; Menu+Down 2 s after a start: end test)";
+  static constexpr char kShort[] =
+      "c then 1 OK+Up 2 OK+Down 3 Menu+OK 4 Menu+Down 5 OK+Back; hold digit to hold";
+  return sizeof kLong - 1 <= columns ? kLong : kShort;
 }
 
 void TerminalKeys::feed(const char* bytes, size_t count, uint64_t nowMs) {
@@ -105,6 +110,7 @@ void TerminalKeys::digit(char c, uint64_t nowMs) {
     comboPending_ = false;
     key(kCombos[c - '1'], nowMs);
     heldDigit_ = c;
+    releaseAtMs_ = nowMs + kComboFirstRepeatMs;
     return;
   }
   // The digit of a held combination keeps repeating while it is held.

@@ -4,6 +4,7 @@
 // released a short while after the last repeat.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,6 +15,10 @@ class TerminalKeys {
   // Longest gap between two repeats of a held key (terminals repeat every
   // 30..50 ms; a remote line adds some jitter).
   static constexpr uint64_t kHoldWindowMs = 120;
+  // A combination is meant to be held (Menu+OK 4 s for service mode): its
+  // digit's first repeat comes only after the terminal's repeat delay
+  // (500 ms on most desktops, 660 ms under X), so it waits that long first.
+  static constexpr uint64_t kComboFirstRepeatMs = 800;
   // How long an Esc waits for the rest of an escape sequence.
   static constexpr uint64_t kEscapeWaitMs = 30;
 
@@ -31,7 +36,8 @@ class TerminalKeys {
 
   // The key help, in two lines.
   static const char* help();
-  static const char* comboHelp();
+  // The combinations and how to hold them, in `columns` if it can be.
+  static const char* comboHelp(size_t columns);
 
  private:
   void byte(char c, uint64_t nowMs);

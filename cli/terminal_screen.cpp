@@ -47,6 +47,12 @@ std::string cutToColumns(const std::string& text, size_t columns) {
   return text;
 }
 
+// Cut with a mark: what does not fit ends in "…", so a reader knows there is more.
+std::string fitToColumns(const std::string& text, size_t columns) {
+  if (columnsOf(text) <= columns) return text;
+  return columns == 0 ? std::string() : cutToColumns(text, columns - 1) + "\u2026";
+}
+
 }  // namespace
 
 void takeSnapshot(const PanelMemory& panel, PanelSnapshot* snapshot) {
@@ -68,10 +74,8 @@ int scaleFor(int columns, int rows) {
 }
 
 std::string TerminalScreen::statusLine(const ViewStatus& status) const {
-  std::string line = status.unitTime + " | " + status.language + " | controller " +
-                     (status.controller ? "on" : "off") + " | service port " + status.servicePort;
-  if (!status.message.empty()) line += " | " + status.message;
-  return line;
+  return status.unitTime + " | " + status.language + " | controller " + status.controller +
+         " | service port " + status.servicePort;
 }
 
 std::string TerminalScreen::scaleNotice() const {
@@ -99,13 +103,41 @@ std::vector<std::string> TerminalScreen::textColumn(const PanelSnapshot& panel, 
       const size_t room =
           static_cast<size_t>(width) - std::min(static_cast<size_t>(width), used + (used ? 2 : 0));
       if (room == 0) break;
-      const std::string shown = cutToColumns(text->text, room);
+      const std::string shown = fitToColumns(text->text, room);
       line += (used ? "  " : "") + (text->inverted ? kReverse + shown + kResetPen : shown);
       used += (used ? 2 : 0) + columnsOf(shown);
     }
     column[static_cast<size_t>(row)] = line;
   }
   return column;
+}
+
+std::vector<std::string> TerminalScreen::textLines(const PanelSnapshot& panel, int width, int rows) const {
+  std::vector<std::string> lines;
+  if (rows <= 0 || width < kNarrowestTextColumn) return lines;
+  std::vector<PanelSnapshot::Text> texts = panel.texts;
+  std::sort(texts.begin(), texts.end(),
+            [](const auto& a, const auto& b) { return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0; });
+  std::string line;
+  size_t used = 0;
+  for (const auto& text : texts) {
+    const size_t wanted = columnsOf(text.text) + (used ? 3 : 0);
+    if (used > 0 && used + wanted > static_cast<size_t>(width)) {
+      if (static_cast<int>(lines.size()) + 1 == rows) {
+        // The last line: what no longer fits is marked, not dropped silently.
+        line += " \u2026";
+        break;
+      }
+      lines.push_back(line);
+      line.clear();
+      used = 0;
+    }
+    const std::string shown = fitToColumns(text.text, static_cast<size_t>(width) - (used ? used + 3 : 0));
+    line += (used ? " | " : "") + (text.inverted ? kReverse + shown + kResetPen : shown);
+    used += (used ? 3 : 0) + columnsOf(shown);
+  }
+  if (!line.empty() && static_cast<int>(lines.size()) < rows) lines.push_back(line);
+  return lines;
 }
 
 void TerminalScreen::drawPicture(const Picture& picture, const PanelSnapshot& panel, std::string* out) {
@@ -160,24 +192,36 @@ std::string TerminalScreen::frame(const PanelSnapshot& panel, const ViewStatus& 
   const int textStart = picture.columns + kTextGap;
   const int textWidth = std::min(kWidestTextColumn, columns - textStart);
   drawPicture(picture, panel, &out);
-  if (textWidth >= kNarrowestTextColumn) {
+  const bool textsBeside = textWidth >= kNarrowestTextColumn;
+  if (textsBeside) {
     const std::vector<std::string> texts = textColumn(panel, textWidth);
     for (int row = 0; row < picture.rows; ++row)
       drawLine(row, textStart, texts[static_cast<size_t>(row)], &out);
   }
   // One column short of the edge, so that no terminal wraps or scrolls.
   const auto fit = [columns](const std::string& line) {
-    return cutToColumns(line, static_cast<size_t>(std::max(1, columns - 1)));
+    return fitToColumns(line, static_cast<size_t>(std::max(1, columns - 1)));
   };
   // The notice of a smaller picture takes the line below the help when there is one.
-  const bool noticeBelow = picture.rows + kLinesBelow < rows;
+  int below = picture.rows + kLinesBelow;
   const std::string notice = scaleNotice();
+  const bool noticeBelow = !notice.empty() && below < rows;
   drawLine(picture.rows, 0,
            fit(noticeBelow || notice.empty() ? statusLine(status) : notice + " | " + statusLine(status)),
            &out);
-  if (noticeBelow) drawLine(picture.rows + kLinesBelow, 0, fit(notice), &out);
-  drawLine(picture.rows + 1, 0, fit(TerminalKeys::help()), &out);
-  drawLine(picture.rows + 2, 0, fit(TerminalKeys::comboHelp()), &out);
+  drawLine(picture.rows + 1, 0, fit(status.message.empty() ? "" : "message: " + status.message), &out);
+  drawLine(picture.rows + 2, 0, fit(TerminalKeys::help()), &out);
+  drawLine(picture.rows + 3, 0, fit(TerminalKeys::comboHelp(static_cast<size_t>(std::max(1, columns - 1)))),
+           &out);
+  if (noticeBelow) drawLine(below++, 0, fit(notice), &out);
+  // Without room beside the picture, the panel's texts take the rows left below.
+  if (!textsBeside) {
+    const std::vector<std::string> lines = textLines(panel, columns - 1, rows - below);
+    for (int row = below; row < rows; ++row) {
+      const size_t i = static_cast<size_t>(row - below);
+      drawLine(row, 0, i < lines.size() ? lines[i] : std::string(), &out);
+    }
+  }
   drawn_ = true;
   return out;
 }

@@ -29,13 +29,13 @@ void takeSnapshot(const PanelMemory& panel, PanelSnapshot* snapshot);
 struct ViewStatus {
   std::string unitTime;  // "Thu 10.12.2026 08:00:05"
   std::string language;
-  bool controller = false;
+  std::string controller = "off";  // "on", "off", "on the bus: 127.0.0.1:48794", ...
   std::string servicePort;
   std::string message;  // the host's last message
 };
 
-// Lines below the picture: status, keys, combinations.
-constexpr int kLinesBelow = 3;
+// Lines below the picture: status, the last message, keys, combinations.
+constexpr int kLinesBelow = 4;
 
 // The largest picture that fits: 1 (full size, 120 x 40 cells) to 4.
 int scaleFor(int columns, int rows);
@@ -51,6 +51,9 @@ class TerminalScreen {
   std::string statusLine(const ViewStatus& status) const;
   std::string scaleNotice() const;
   std::vector<std::string> textColumn(const PanelSnapshot& panel, int width) const;
+  // The panel's texts flowed into `rows` lines of `width` columns (when
+  // there is no room beside the picture).
+  std::vector<std::string> textLines(const PanelSnapshot& panel, int width, int rows) const;
   void drawPicture(const Picture& picture, const PanelSnapshot& panel, std::string* out);
   void drawLine(int row, int column, const std::string& text, std::string* out);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/counted_noun.h"
 #include "cli/coverage_output.h"
 #include "cli/scenario_execution.h"
 #include "cli/screen_outputs.h"
@@ -36,8 +37,7 @@ class RunOutput : public VirtualTimeHost::Listener {
 bool openTrace(const CliOptions& options, RunOutput* output) {
   if (options.traceFile.empty()) return true;
   std::string error;
-  if (output->traceLog.open(options.traceFile, &error))
-    return true;
+  if (output->traceLog.open(options.traceFile, &error)) return true;
   std::fprintf(stderr, "kalvero-cli: cannot write the trace: %s\n", error.c_str());
   return false;
 }
@@ -78,6 +78,15 @@ int runOneScenario(const CliOptions& options, const std::string& file) {
     std::printf("SKIPPED %s: %s\n", scenario.name.c_str(), scenario.skipReason.c_str());
     return 0;
   }
+  error = CLI_RefusedScenario(scenario, CLI_ScenarioSettings(options, scenario.options));
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  if (!options.junitFile.empty() && !SIM_JUnitPathWritable(options.junitFile, &error)) {
+    std::fprintf(stderr, "kalvero-cli: cannot write the JUnit report: %s\n", error.c_str());
+    return 2;
+  }
   RunOutput output;
   if (!openTrace(options, &output)) return 2;
   int outputs = 0;
@@ -93,15 +102,18 @@ int runOneScenario(const CliOptions& options, const std::string& file) {
         .wallSeconds = run.wallSeconds,
         .virtualMs = run.virtualMs,
         .steps = SIM_StepLog(scenario, run.outcomes)};
-    if (!SIM_WriteJUnit(options.junitFile, "kalvero-cli", {report}, run.wallSeconds, &error))
+    if (!SIM_WriteJUnit(options.junitFile, "kalvero-cli", {report}, run.wallSeconds, &error)) {
       std::fprintf(stderr, "kalvero-cli: cannot write the JUnit report: %s\n", error.c_str());
+      outputs = 2;
+    }
   }
   if (!run.passed) {
     std::printf("FAILED %s\n%s\n", scenario.name.c_str(), run.failure.c_str());
     return 1;
   }
-  std::printf("PASSED %s: %zu steps, %s of virtual time in %.3f s.\n", scenario.name.c_str(),
-              scenario.steps.size(), SIM_FormatTimeMs(run.virtualMs).c_str(), run.wallSeconds);
+  std::printf("PASSED %s: %s, %s of virtual time in %.3f s.\n", scenario.name.c_str(),
+              CLI_Counted(scenario.steps.size(), "step").c_str(), SIM_FormatTimeMs(run.virtualMs).c_str(),
+              run.wallSeconds);
   return outputs;
 }
 

@@ -165,6 +165,24 @@ void circuitNameJob(const uint8_t* answer) {
 
 }  // namespace
 
+uint8_t DIS_AnswerPlaces(DatBlock block, uint8_t blockByte, DisAnswerPlace* places, uint8_t capacity) {
+  uint8_t found = 0;
+  auto add = [&](uint8_t job, uint32_t answerByte) {
+    if (found < capacity && answerByte < kDisAnswerSize)
+      places[found++] = {job, static_cast<uint8_t>(answerByte)};
+  };
+  for (const BlockCopy& copy : kBlockCopies)
+    if (copy.block == block && blockByte < copy.size) add(copy.job, copy.answerOffset + blockByte);
+  const bool record = block == DatBlock::CurrentCircuitRecord || block == DatBlock::CircuitRecord1 ||
+                      block == DatBlock::CircuitRecord2 || block == DatBlock::CircuitRecord3;
+  for (uint8_t job = 0; record && job < kDisCircuitJobs; ++job) {
+    const RecordCopy& part = kRecordCopies[job];
+    if (blockByte >= part.recordOffset && blockByte < part.recordOffset + part.size)
+      add(job, part.answerOffset + blockByte - part.recordOffset);
+  }
+  return found;
+}
+
 uint16_t DIS_JobSignal(uint8_t job) {
   for (const JobSignal& entry : kJobSignals)
     if (entry.job == job) return entry.signal;

@@ -95,6 +95,13 @@ void DIS_ResetJobs() {
 uint8_t DIS_GetCurrentSequence() { return currentSequence; }
 void DIS_SetCurrentSequence(uint8_t sequence) { currentSequence = sequence & kDisSequenceMask; }
 
+bool DIS_JobRequestable(uint8_t job) {
+  if (job < kDisCircuitJobs) return true;
+  for (uint8_t index : kPriorityOrder)
+    if (index == job) return true;
+  return false;
+}
+
 void DIS_Request(uint8_t job) {
   if (job >= kDisStatusCount) {
     AO_Post(AO_BED, SIG_BED_ERROR_RESET, kResetDataRequest);

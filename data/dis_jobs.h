@@ -8,6 +8,9 @@ constexpr uint8_t kDisJobCount = 27;     // data jobs 0..26
 constexpr uint8_t kDisStatusCount = 36;  // plus jobs 0..2 for circuits 1..3
 constexpr uint8_t kDisCircuitJobs = 3;   // jobs 0, 1, 2 are kept per circuit
 
+// Bits of the request mask the unit takes: bit n asks for job n.
+constexpr uint8_t kDisMaskBits = 15;
+
 // Entries of the job status table.
 constexpr uint8_t kJobWanted = 1;
 constexpr uint8_t kJobIdle = 2;
@@ -29,6 +32,10 @@ void DIS_ResetJobs();
 
 uint8_t DIS_GetCurrentSequence();
 void DIS_SetCurrentSequence(uint8_t sequence);
+
+// Whether a wanted job ever becomes a telegram (jobs 0..2 through their
+// circuits' entries).
+bool DIS_JobRequestable(uint8_t job);
 
 // Marks a job wanted; job numbers of 36 and more restart the unit.
 void DIS_Request(uint8_t job);

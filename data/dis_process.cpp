@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kMaskBits = 15;
-
 uint16_t unmatchedAnswers;
 
 uint16_t takeRequestMask() {
@@ -28,7 +26,7 @@ uint16_t takeRequestMask() {
 
 void requestMaskedJobs() {
   const uint16_t mask = takeRequestMask();
-  for (uint8_t job = 0; job < kMaskBits; ++job)
+  for (uint8_t job = 0; job < kDisMaskBits; ++job)
     if (mask & (1u << job)) DIS_Request(job);
 }
 

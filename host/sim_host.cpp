@@ -39,9 +39,9 @@ SimHost::SimHost(Config config, HostLog& log, QObject* parent)
   traces_.setEcho(config_.traceToStderr);
   log_.setEcho(config_.traceToStderr);
   log_.setMessageBoxes(config_.settings.messageBoxes);
-  app_ = std::make_unique<AppControl>(
-      AppControl::Options{config_.singleInstance, config_.servicePort, config_.speed, config_.controller, config_.bus},
-      log_, traces_);
+  app_ = std::make_unique<AppControl>(AppControl::Options{config_.singleInstance, config_.servicePort,
+                                                          config_.speed, config_.controller, config_.bus},
+                                      log_, traces_);
   // The host ends with the unit.
   connect(app_.get(), &AppControl::applicationEnded, this, &SimHost::endProgram, Qt::QueuedConnection);
   recording_ = std::make_unique<DesktopRecording>(*app_, log_);
@@ -304,6 +304,20 @@ void SimHost::deviceKey(int hardkey, bool pressed) {
 }
 
 void SimHost::hostKey(int hardkey, bool pressed) {
+  const auto now = KeyClickHold::Clock::now();
+  if (pressed) clickHold_.pressed(hardkey, now);
+  const int delayMs = pressed ? 0 : clickHold_.releaseDelayMs(hardkey, now, app_->speed());
+  if (delayMs == 0) {
+    passKey(hardkey, pressed);
+    return;
+  }
+  const uint32_t press = clickHold_.pressCount(hardkey);
+  QTimer::singleShot(delayMs, this, [this, hardkey, press] {
+    if (clickHold_.pressCount(hardkey) == press) passKey(hardkey, false);
+  });
+}
+
+void SimHost::passKey(int hardkey, bool pressed) {
   app_->setHardkey(hardkey, pressed);
   recording_->key(hardkey, pressed);
 }

@@ -15,6 +15,7 @@
 #include "host/device_pictures.h"
 #include "host/hardkey_table.h"
 #include "host/host_actions.h"
+#include "host/key_click_hold.h"
 #include "host/lcd_widget.h"
 #include "host/sim_settings.h"
 #include "host/simulation_panel.h"
@@ -111,6 +112,7 @@ class SimHost : public QObject {
   void toggleRecording(bool on);
   // Every device key the user presses, from any window.
   void hostKey(int hardkey, bool pressed);
+  void passKey(int hardkey, bool pressed);
   void updateTitle();
   void popupContextMenu(const QPoint& globalPos);
   void showOrRaise(QWidget* window);
@@ -120,6 +122,7 @@ class SimHost : public QObject {
   TraceSink traces_;
   std::unique_ptr<AppControl> app_;
   HardkeyTable hardkeys_;
+  KeyClickHold clickHold_;
   std::unique_ptr<HostActions> actions_;
   std::unique_ptr<DesktopRecording> recording_;
   std::unique_ptr<QMenu> contextMenu_;

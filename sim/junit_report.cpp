@@ -1,8 +1,11 @@
 #include "sim/junit_report.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -121,6 +124,22 @@ std::string SIM_JUnitXml(const std::string& suiteName, const std::vector<Scenari
   return xml.str();
 }
 
+bool SIM_JUnitPathWritable(const std::string& path, std::string* error) {
+  const std::filesystem::path file(path);
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) {
+    *error = path + ": is a folder";
+    return false;
+  }
+  const bool exists = std::filesystem::exists(file, ignored);
+  if (access(exists ? path.c_str() : folder.c_str(), W_OK) != 0) {
+    *error = path + ": " + (exists ? "" : "folder " + folder.string() + ": ") + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 bool SIM_WriteJUnit(const std::string& path, const std::string& suiteName,
                     const std::vector<ScenarioReport>& reports, double wallSeconds, std::string* error) {
   std::ofstream out(path, std::ios::binary);
@@ -129,5 +148,7 @@ bool SIM_WriteJUnit(const std::string& path, const std::string& suiteName,
     return false;
   }
   out << SIM_JUnitXml(suiteName, reports, wallSeconds);
+  out.close();
+  if (!out) *error = path + ": writing failed";
   return static_cast<bool>(out);
 }

@@ -25,5 +25,8 @@ std::string SIM_StepLog(const Scenario& scenario, const std::vector<StepOutcome>
 
 std::string SIM_JUnitXml(const std::string& suiteName, const std::vector<ScenarioReport>& reports,
                          double wallSeconds);
+// Whether a report can be written at `path` (its folder exists and takes
+// files), checked before a run so that a CI job learns it at once.
+bool SIM_JUnitPathWritable(const std::string& path, std::string* error);
 bool SIM_WriteJUnit(const std::string& path, const std::string& suiteName,
                     const std::vector<ScenarioReport>& reports, double wallSeconds, std::string* error);

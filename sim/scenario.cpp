@@ -64,10 +64,16 @@ uint64_t durationOf(const YAML::Node& node, const char* what) {
 uint8_t keyOf(const YAML::Node& node) {
   const std::string name = scalarOf(node, "key");
   uint8_t hardkey = 0;
-  if (!SIM_ParseKey(name, &hardkey))
-    throw ParseError(node, "unknown key '" + name +
-                               "' (use back, up, left, ok, right, down, help, menu, ok+up, ok+down, menu+ok, "
+  static const std::string kNames[] = {"back", "up",    "left",    "ok",      "right",     "down",   "help",
+                                       "menu", "ok+up", "ok+down", "menu+ok", "menu+down", "ok+back"};
+  if (!SIM_ParseKey(name, &hardkey)) {
+    const std::string hint = SIM_DidYouMean(name, kNames);
+    throw ParseError(node, "unknown key '" + name + "'" +
+                               (hint.empty() ? std::string() : hint.substr(0, hint.size() - 1) + "; ") +
+                               (hint.empty() ? " (use " : "use ") +
+                               "back, up, left, ok, right, down, help, menu, ok+up, ok+down, menu+ok, "
                                "menu+down, ok+back or a hardkey number 0..33)");
+  }
   return hardkey;
 }
 

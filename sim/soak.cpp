@@ -152,12 +152,15 @@ class Soak : public VirtualTimeHost::Listener {
         condition("fault", "{code: " + std::to_string(f.code) + ", source: " + std::to_string(f.source) +
                                ", category: " + std::to_string(f.category) + "}");
         ++summary_.faultsRaised;
+        faultOn_ = true;
         break;
       }
       case 2:
       case 3:
         condition("fault", "off");
-        ++summary_.faultsCleared;
+        // Only a fault that was on is cleared: the summary's two counts pair up.
+        if (faultOn_) ++summary_.faultsCleared;
+        faultOn_ = false;
         break;
       case 4:
         condition("maintenance", chance(50) ? "on" : "off");
@@ -247,6 +250,7 @@ class Soak : public VirtualTimeHost::Listener {
   simctl::SimController controller_;
   std::mt19937 random_;
   SoakSummary summary_;
+  bool faultOn_ = false;  // a fault raised and not yet cleared
   std::string line_;
   uint64_t starts_ = 0;
   uint64_t lastRefreshMs_ = 0;

@@ -9,8 +9,9 @@ TraceLog::~TraceLog() { close(); }
 
 // "-" is the program's own standard output: opening /dev/stdout instead
 // would truncate a file it is redirected to and write over its lines.
-bool TraceLog::open(const std::string& path, std::string* error) {
+bool TraceLog::open(const std::string& path, std::string* error, Flush flush) {
   close();
+  flush_ = flush;
   file_ = path == "-" ? stdout : std::fopen(path.c_str(), "wb");
   if (file_ == nullptr) {
     *error = path + ": " + std::strerror(errno);
@@ -41,6 +42,8 @@ void TraceLog::write(uint64_t timeMs, const char* text) {
   if (file_ == nullptr) return;
   const std::string lines = stamper_.stamp(timeMs, text);
   std::fwrite(lines.data(), 1, lines.size(), file_);
+  // The firmware starts its lines with a line break: one here completes a line.
+  if (flush_ == Flush::EachLine && lines.find('\n') != std::string::npos) std::fflush(file_);
 }
 
 void TraceLog::close() {

@@ -24,12 +24,16 @@ class TraceLog {
   TraceLog(const TraceLog&) = delete;
   TraceLog& operator=(const TraceLog&) = delete;
 
-  bool open(const std::string& path, std::string* error);
+  // In real time a reader follows the file as the unit runs (tail -f):
+  // each completed line is flushed then.
+  enum class Flush { AtClose, EachLine };
+  bool open(const std::string& path, std::string* error, Flush flush = Flush::AtClose);
   // Every line the firmware starts gets "[hh:mm:ss.mmm] " in front.
   void write(uint64_t timeMs, const char* text);
   void close();
 
  private:
   FILE* file_ = nullptr;
+  Flush flush_ = Flush::AtClose;
   TraceStamper stamper_;
 };

@@ -67,6 +67,23 @@ Decoder::Result Decoder::next(Message* message, std::string* error) {
   return Result::Message;
 }
 
+size_t Decoder::wholeMessages(bool* partial) const {
+  size_t count = 0;
+  size_t at = 0;
+  while (at < buffer_.size()) {
+    size_t size = 0;
+    if (buffer_[at] == kRead)
+      size = 2;
+    else if (buffer_[at] == kWrite && at + 1 < buffer_.size())
+      size = buffer_[at + 1] + 3u;  // kind, L, id and data, checksum
+    if (size == 0 || at + size > buffer_.size()) break;
+    at += size;
+    ++count;
+  }
+  *partial = at < buffer_.size();
+  return count;
+}
+
 Bytes EncodeWrite(uint8_t id, const Bytes& data) {
   Bytes message{kWrite};
   const Bytes frame = simctl::BUS_EncodeWriteFrame(id, data);

@@ -52,6 +52,9 @@ class Decoder {
   Result next(Message* message, std::string* error);
   // Bytes received and not yet taken as a message.
   size_t pending() const { return buffer_.size(); }
+  // Whole messages among the pending bytes, and whether a begun one
+  // follows them (bytes that break the framing count as begun).
+  size_t wholeMessages(bool* partial) const;
 
  private:
   Bytes buffer_;

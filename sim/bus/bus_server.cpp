@@ -57,6 +57,11 @@ bool BusServer::listen(BusAddress address, std::string* error) {
   return true;
 }
 
+std::string BusServer::controllerPeer() const {
+  std::lock_guard<std::mutex> lock(peerMutex_);
+  return peer_;
+}
+
 void BusServer::hold() {
   std::lock_guard<std::mutex> lock(transactionMutex_);
   held_ = true;
@@ -113,6 +118,10 @@ void BusServer::accept() {
   client_->fd = fd;
   client_->peer = peer;
   client_->partialSince = Clock::now();
+  {
+    std::lock_guard<std::mutex> lock(peerMutex_);
+    peer_ = peer;
+  }
   callbacks_.log("bus: controller " + peer + " connected");
 }
 
@@ -120,12 +129,20 @@ void BusServer::receive() {
   std::array<uint8_t, kReceiveChunk> buffer;
   const ssize_t n = recv(client_->fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
   if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+  bool partial = false;
   if (n <= 0) {
-    drop(client_->decoder.pending() > 0 ? "disconnected in the middle of a message" : "disconnected", false);
+    // Whole messages still waiting for their turn are no fault of the
+    // client: it may close right after its last message.
+    const size_t waiting = client_->decoder.wholeMessages(&partial);
+    std::string reason = partial ? "disconnected in the middle of a message" : "disconnected";
+    if (waiting > 0)
+      reason +=
+          " (" + std::to_string(waiting) + (waiting == 1 ? " message" : " messages") + " not carried out)";
+    drop(reason, false);
     return;
   }
   client_->decoder.feed(buffer.data(), static_cast<size_t>(n));
-  if (client_->decoder.pending() > kBacklogMessages * busframe::kLargestMessage) {
+  if (client_->decoder.wholeMessages(&partial) > kBacklogMessages) {
     drop("flooding: more than " + std::to_string(kBacklogMessages) +
              " messages wait for the bus (send each message after the answer to the last)",
          true);
@@ -184,5 +201,9 @@ void BusServer::drop(const std::string& reason, bool tellClient) {
     close(client.fd);
   }
   callbacks_.log("bus: controller " + client.peer + " dropped: " + reason);
+  {
+    std::lock_guard<std::mutex> lock(peerMutex_);
+    peer_.clear();
+  }
   client_.reset();
 }

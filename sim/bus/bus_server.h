@@ -50,6 +50,8 @@ class BusServer {
   bool listen(BusAddress address, std::string* error);
   // The address listened on, with the port the system chose.
   std::string address() const { return BUS_FormatAddress(address_); }
+  // The connected controller's address ("127.0.0.1:48794"); "" while none is.
+  std::string controllerPeer() const;
   // No transaction from hold() until kPowerUp after release(): call
   // release() right after the unit started, hold() before it stops. A
   // client stays connected meanwhile. A new server is held.
@@ -77,6 +79,8 @@ class BusServer {
   std::mutex transactionMutex_;
   bool held_ = true;               // under transactionMutex_
   Clock::time_point servingFrom_;  // under transactionMutex_
+  mutable std::mutex peerMutex_;
+  std::string peer_;  // under peerMutex_: the client's address, for other threads
   std::atomic<bool> stopping_{false};
   std::thread thread_;
 };

@@ -31,6 +31,9 @@ void setBit(Bytes& bytes, int byte, int bit, bool on) {
   bytes[byte] = static_cast<uint8_t>(on ? bytes[byte] | mask : bytes[byte] & ~mask);
 }
 
+// A one-bit field of the unit's data image, in the block that feeds it.
+void setBit(Bytes& bytes, DatField field, bool on) { setBit(bytes, field.byte, field.shift, on); }
+
 constexpr double kPi = 3.14159265358979;
 
 }  // namespace
@@ -223,9 +226,9 @@ void PlantModel::advance(uint32_t seconds) {
                                  : 0;
   SVC_Advance(*this, seconds);
   INFO_Advance(*this, seconds, outdoor, flowTarget);
-  setBit(job15, 1, 5, injection.commissioning);
-  setBit(job15, 13, 6, injection.filling);
-  setBit(job15, 13, 5, injection.venting);
+  setBit(job15, df::CommissioningPending, injection.commissioning);
+  setBit(job15, df::FillingActive, injection.filling);
+  setBit(job15, df::VentingActive, injection.venting);
   MSG_Advance(*this, seconds);
   NET_Publish(*this);
   ACT_Advance(*this, seconds);
@@ -234,14 +237,14 @@ void PlantModel::advance(uint32_t seconds) {
 Bytes PlantModel::statusRecord() const {
   Bytes record = status;
   const Injection& in = injection;
-  setBit(record, 0, 1, in.fault);
-  setBit(record, 1, 5, in.dailyRestart);
-  setBit(record, 1, 6, in.maintenance);
-  setBit(record, 1, 7, in.resetRequest);
-  setBit(record, 5, 0, in.parametrisation);
-  setBit(record, 5, 1, in.calibration);
-  setBit(record, 7, 4, in.flueGasCheck);
-  setBit(record, 7, 5, in.lockout);
+  setBit(record, df::FaultIndication, in.fault);
+  setBit(record, df::DailyRestartRequest, in.dailyRestart);
+  setBit(record, df::MaintenanceIndication, in.maintenance);
+  setBit(record, df::ResetRequest, in.resetRequest);
+  setBit(record, df::BurnerParametrisation, in.parametrisation);
+  setBit(record, df::Calibration, in.calibration);
+  setBit(record, df::FlueGasCheck, in.flueGasCheck);
+  setBit(record, df::StatusEventBit, in.lockout);
   for (int c = 0; c < kCircuits; ++c) {
     record[8 + 4 * c + 1] = circuits[c].job0[place::kRoomTemperature];
     record[8 + 4 * c + 2] = circuits[c].job0[place::kRoomSetpointNow];

@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "data/data_fields.h"
 #include "sim/controller/bus_port.h"
 #include "sim/controller/protocol.h"
 #include "sim/duration.h"
+#include "sim/start_language.h"
 #include "sim/virtual_time_host.h"
 
 namespace simctl {
@@ -26,6 +28,10 @@ bool parseAnswerDelay(const std::string& value, uint32_t* ms, std::string* error
 void SimController::seedOnce() {
   if (seeded_) return;
   model_.seedFromDataImage();
+  // The language the user chose (--lang) is the one the controller
+  // reports: the unit takes the controller's language at every start.
+  if (const auto language = SIM_StartLanguage())
+    model_.job2Short[df::MenuLanguage.byte] = static_cast<uint8_t>(*language);
   seeded_ = true;
   std::string ignored;
   for (const auto& [name, value] : pending_) CTL_SetCondition(model_, name, value, &ignored);

@@ -17,6 +17,7 @@ fail() {
 "$cli" --scenario "$suite" --jobs 2 --junit "$report" >"$out" 2>&1
 code=$?
 cat "$out"
+cp "$out" "$work/suite-first.txt"
 [ "$code" -eq 1 ] || fail "exit code $code, expected 1 (some scenarios failed)"
 [ "$(tail -n 1 "$out")" = "2 passed, 2 failed, 1 skipped" ] || fail "closing line: $(tail -n 1 "$out")"
 grep -q '^ERROR .*malformed.yaml:4: bad duration' "$out" || fail "the malformed file is not reported with its line"
@@ -25,7 +26,8 @@ xmllint --noout --schema "$schema" "$report" || fail "the JUnit report does not 
 count() { xmllint --xpath "count($1)" "$report"; }
 [ "$(count '/testsuites/testsuite')" = 1 ] || fail "expected one testsuite"
 [ "$(count '//testcase')" = 5 ] || fail "expected one testcase per scenario"
-[ "$(count '//testcase[@classname="nested/controller.yaml"]')" = 1 ] || fail "classname is not the relative path"
+[ "$(count '//testcase[contains(@classname, "/nested/controller.yaml")]')" = 1 ] || fail "classname lacks the file's path"
+[ "$(count '//testcase[starts-with(@classname, "'"$suite"'")]')" = 5 ] || fail "classname does not start with the folder given"
 [ "$(count '//testcase[failure]')" = 1 ] || fail "expected one failure"
 [ "$(count '//testcase[error]')" = 1 ] || fail "expected one error"
 [ "$(count '//testcase[skipped]')" = 1 ] || fail "expected one skipped"
@@ -36,12 +38,12 @@ case "$failure" in
   *"failing.yaml:5: step 3 (wait-trace: \"never written\") failed at 00:00:01.600: timed out after 1000 ms"*) ;;
   *) fail "failure message: $failure" ;;
 esac
-steps=$(xmllint --xpath 'string(//testcase[@classname="failing.yaml"]/system-out)' "$report")
+steps=$(xmllint --xpath 'string(//testcase[contains(@classname, "/failing.yaml")]/system-out)' "$report")
 case "$steps" in
   *"passed  press: menu  ("*"failing.yaml:4)"*"not run  delay: 1s"*) ;;
   *) fail "steps in system-out: $steps" ;;
 esac
-virtual=$(xmllint --xpath 'string(//testcase[@classname="passing.yaml"]/properties/property[@name="virtual-time"]/@value)' "$report")
+virtual=$(xmllint --xpath 'string(//testcase[contains(@classname, "/passing.yaml")]/properties/property[@name="virtual-time"]/@value)' "$report")
 [ -n "$virtual" ] || fail "no virtual time property"
 
 # All passing: exit code 0; a folder and a file mixed.
@@ -49,6 +51,23 @@ virtual=$(xmllint --xpath 'string(//testcase[@classname="passing.yaml"]/properti
 code=$?
 [ "$code" -eq 0 ] || fail "all passing gave exit code $code: $(cat "$out")"
 [ "$(tail -n 1 "$out")" = "2 passed, 0 failed" ] || fail "closing line: $(tail -n 1 "$out")"
+
+grep -q "^Ran 5 scenarios in .* with 2 jobs\.$" <(head -n -1 "$work/suite-first.txt") || fail "counts: $(tail -n 2 "$work/suite-first.txt")"
+
+# One scenario, one job: the words in the singular.
+"$cli" --scenario "$suite/nested" --jobs 1 --junit "$work/one.xml" >"$out" 2>&1
+grep -q "^Ran 1 scenario in .* with 1 job\.$" "$out" || fail "singular: $(cat "$out")"
+
+# A report that cannot be written fails the run before it starts, passing or not.
+for junit in "$work/no-such-folder/report.xml" "$work"; do
+  "$cli" --scenario "$suite/passing.yaml" "$suite/nested" --junit "$junit" >"$out" 2>&1
+  code=$?
+  [ "$code" -eq 2 ] || fail "unwritable --junit $junit gave exit code $code"
+  grep -q "cannot write the JUnit report: $junit" "$out" || fail "no clear error for $junit: $(cat "$out")"
+done
+"$cli" --scenario "$suite/passing.yaml" --junit "$work/no-such-folder/report.xml" >"$out" 2>&1
+code=$?
+[ "$code" -eq 2 ] || fail "unwritable --junit with one scenario gave exit code $code"
 
 [ "$failures" -eq 0 ] && echo "suite test passed"
 exit $((failures > 0))

@@ -50,7 +50,7 @@ TEST(TerminalKeys, BytesBecomeTheDeviceKeysAndAreReleasedWhenTheyStopRepeating) 
     KeyLog log;
     uint64_t now = 1000;
     for (const char* b = c.bytes; *b != 0; ++b) log.keys.feed(b, 1, now);
-    for (int i = 0; i < 20; ++i) log.keys.tick(now += 20);
+    for (int i = 0; i < 60; ++i) log.keys.tick(now += 20);
     // Every press ends in a release once the bytes stop.
     std::vector<std::string> events = log.events;
     EXPECT_EQ(events, c.expected) << testing::PrintToString(std::string(c.bytes));
@@ -71,8 +71,21 @@ TEST(TerminalKeys, RepeatsHoldTheKeyAndAnotherKeyReleasesIt) {
   // A combination held by repeating its digit.
   log.keys.feed("c3", 2, now += 200);
   for (int i = 0; i < 100; ++i) log.keys.feed("3", 1, now += 40), log.keys.tick(now + 10);
-  log.keys.tick(now += 500);
+  log.keys.tick(now += 1000);
   EXPECT_EQ(log.events, (std::vector<std::string>{"+5", "-5", "+3", "-3", "+10", "-10"}));
+}
+
+TEST(TerminalKeys, AHeldCombinationOutlastsTheTerminalsRepeatDelay) {
+  // "c", then "3" held: the terminal sends the first repeat only after its
+  // repeat delay (660 ms under X), then one every 40 ms.
+  KeyLog log;
+  uint64_t now = 0;
+  log.keys.feed("c3", 2, now);
+  for (; now < 660; now += 20) log.keys.tick(now);
+  for (int i = 0; i < 100; ++i) log.keys.feed("3", 1, now += 40), log.keys.tick(now + 10);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"+10"})) << "held for 4.6 s without a break";
+  log.keys.tick(now += TerminalKeys::kHoldWindowMs);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"+10", "-10"}));
 }
 
 TEST(TerminalPicture, FullSizeIsExactAndScaledDownKeepsThinStrokes) {
@@ -106,7 +119,7 @@ TEST(TerminalScreen, WritesOnlyWhatChangedAndSaysWhenItIsScaledDown) {
   panel->texts.push_back({.x0 = 1, .y0 = 57, .y1 = 76, .inverted = false, .text = "Warmwasser"});
   const terminal_view::ViewStatus status{.unitTime = "10.12.2026 08:00:00",
                                          .language = "Deutsch",
-                                         .controller = true,
+                                         .controller = "on",
                                          .servicePort = "/dev/pts/7"};
   terminal_view::TerminalScreen screen;
   const std::string first = screen.frame(*panel, status, 170, 46);
@@ -122,9 +135,37 @@ TEST(TerminalScreen, WritesOnlyWhatChangedAndSaysWhenItIsScaledDown) {
   EXPECT_LT(changed.size(), 80u);
 
   const std::string small = screen.frame(*panel, status, 80, 24);
-  EXPECT_NE(small.find("shown at 1:2, full size needs 120 x 43"), std::string::npos);
+  EXPECT_NE(small.find("shown at 1:2, full size needs 120 x 44"), std::string::npos);
   EXPECT_EQ(terminal_view::scaleFor(80, 24), 2);
-  EXPECT_EQ(terminal_view::scaleFor(120, 43), 1);
+  EXPECT_EQ(terminal_view::scaleFor(120, 44), 1);
+}
+
+TEST(TerminalScreen, At120ColumnsTheTextsGoBelowAndWhatIsCutIsMarked) {
+  auto panel = std::make_unique<PanelSnapshot>();
+  for (int line = 0; line < 6; ++line)
+    panel->texts.push_back({.x0 = 1,
+                            .y0 = 31 + 26 * line,
+                            .y1 = 50 + 26 * line,
+                            .inverted = line == 0,
+                            .text = "Eine recht lange Zeile Nummer " + std::to_string(line)});
+  terminal_view::ViewStatus status{.unitTime = "10.12.2026 08:00:00",
+                                   .language = "Deutsch",
+                                   .controller = "on the bus: 127.0.0.1:48794",
+                                   .servicePort = "none",
+                                   .message = "bus: controller 127.0.0.1:48794 connected"};
+  terminal_view::TerminalScreen screen;
+  const std::string frame = screen.frame(*panel, status, 120, 45);
+  EXPECT_NE(frame.find("\x1b[45;1H"), std::string::npos) << "the last row holds texts";
+  EXPECT_NE(frame.find("Zeile Nummer 0"), std::string::npos);
+  EXPECT_NE(frame.find("Zeile Nummer 2"), std::string::npos);
+  EXPECT_EQ(frame.find("Zeile Nummer 5"), std::string::npos) << "one row holds three of the six";
+  EXPECT_NE(frame.find("\u2026"), std::string::npos) << "the texts that did not fit are marked";
+  EXPECT_NE(frame.find("controller on the bus: 127.0.0.1:48794"), std::string::npos);
+  EXPECT_NE(frame.find("message: bus: controller 127.0.0.1:48794 connected"), std::string::npos);
+
+  // 80 columns: the status line is cut with a mark too.
+  const std::string narrow = terminal_view::TerminalScreen().frame(*panel, status, 80, 24);
+  EXPECT_NE(narrow.find("\u2026"), std::string::npos);
 }
 
 }  // namespace

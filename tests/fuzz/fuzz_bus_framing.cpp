@@ -33,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t take = chunk < size - at ? chunk : size - at;
     decoder.feed(data + at, take);
     at += take;
+    // The server counts the whole messages waiting (flood limit, a client
+    // gone): never more than the bytes could hold.
+    bool partial = false;
+    if (decoder.wholeMessages(&partial) * 2 > decoder.pending()) std::abort();
     busframe::Message message;
     std::string error;
     busframe::Decoder::Result result;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -120,6 +121,20 @@ TEST_F(SimHostTest, AClickOnTheOkKeyReachesTheKeyPortAndADragOffStillReleasesIt)
   QTest::mouseRelease(ok, Qt::LeftButton, {}, centre + QPoint(200, 120));
   EXPECT_EQ(host_->hardkeys().state(kHardkeyOk), 0);
   EXPECT_TRUE(portBecomes(0));
+}
+
+TEST_F(SimHostTest, AClickShorterThanTheKeyDebounceIsStillAPress) {
+  build();
+  startAndWaitForKeyScan();
+  HardkeyWidget* ok = host_->deviceWindow()->hardkeyWidget(kHardkeyOk);
+  ASSERT_NE(ok, nullptr);
+  // Press and release in one go, as xdotool click does.
+  QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+  EXPECT_EQ(KEY_ReadPort(), kOkPattern) << "the release waits for the key scan";
+  QElapsedTimer held;
+  held.start();
+  EXPECT_TRUE(portBecomes(0));
+  EXPECT_GE(held.elapsed() + 5, KeyClickHold::kMinimumPressMs - 5);
 }
 
 TEST_F(SimHostTest, ThePcKeyboardHoldsDeviceKeysAndIgnoresAutoRepeat) {

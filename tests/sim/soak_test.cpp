@@ -51,6 +51,8 @@ TEST(SoakSettingsCheck, AWriteStillOnItsWayIsNoLoss) {
   ASSERT_GT(writes, 0) << "no link drop or restart in the run";
   EXPECT_GT(summary.settingsChecked, 0u);
   EXPECT_EQ(summary.failureCount, 0u) << (summary.failures.empty() ? "" : summary.failures.front());
+  // A clear counts only a fault that was on.
+  EXPECT_LE(summary.faultsCleared, summary.faultsRaised);
 }
 
 TEST(SoakSettingsCheck, AValueChangedAcrossADisturbanceIsReported) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/unknown_arguments.h"
 #include "sim/duration.h"
 #include "sim/scenario.h"
 
@@ -30,8 +31,10 @@ std::optional<int> CTLP_ParseOptions(int argc, char** argv, ControllerOptions* o
       "get NAME..., set CONDITIONS, names, stats, quit."};
   std::string connect, conditionsFile, runFor;
   std::vector<std::string> sets;
-  app.add_option("--connect", connect, "The unit's bus: tcp:HOST:PORT, tcp:PORT (127.0.0.1) or unix:PATH")
-      ->required();
+  app.add_option("--connect", connect, "The unit's bus: tcp:HOST:PORT, tcp:PORT (127.0.0.1) or unix:PATH");
+  int language = -1;
+  app.add_option("--lang", language, "Language 0..18 the controller reports (the unit shows it); default 0")
+      ->check(CLI::Range(0, 18));
   app.add_option("--conditions", conditionsFile,
                  "YAML file with the controller's conditions, as a scenario's controller: step has them")
       ->check(CLI::ExistingFile);
@@ -40,12 +43,21 @@ std::optional<int> CTLP_ParseOptions(int argc, char** argv, ControllerOptions* o
       ->check([](const std::string& text) {
         return SIM_ParseDurationMs(text) ? std::string() : "bad duration '" + text + "'";
       });
+  app.allow_extras();  // so that a mistyped option can be named with the one meant
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
+  if (CLI_ReportUnknownArguments(app, "kalvero-controller")) return 2;
+  if (connect.empty()) {
+    std::fprintf(stderr,
+                 "kalvero-controller: --connect is required (the unit's bus, e.g. --connect tcp:5555)\n");
+    return 2;
+  }
+  // Before the other conditions, so that a --set language: still wins.
+  if (language >= 0) options->conditions.emplace_back("language", std::to_string(language));
   std::string error;
   if (!BUS_ParseAddress(connect, &options->address, &error)) {
     std::fprintf(stderr, "kalvero-controller: %s\n", error.c_str());

@@ -1,8 +1,10 @@
 // kalvero-station: a production test station on the unit's service port.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 
 #include "tools/station/station_actions.h"
+#include "tools/station/station_unit.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Test station for the hardware quality check on the unit's service port"};
@@ -10,15 +12,23 @@ int main(int argc, char** argv) {
   std::vector<std::string> actions;
   int answerMs = 2000;
   int windowMs = 10000;
-  app.add_option("--port", port,
-                 "Service port: a serial device or the pseudo-terminal kalvero-cli --realtime printed")
-      ->required();
+  std::string unit;
+  auto* portOption = app.add_option(
+      "--port", port, "Service port: a serial device or the pseudo-terminal kalvero-cli --realtime printed");
+  app.add_option("--unit", unit,
+                 "Start the unit yourself: PROGRAM (kalvero-cli) in real time, its service port on a "
+                 "pseudo-terminal; the station knocks within the unit's first 3 s and ends it afterwards")
+      ->excludes(portOption);
   app.add_option("--timeout", answerMs, "Milliseconds to wait for each answer")->check(CLI::Range(10, 60000));
   app.add_option("--window", windowMs, "Milliseconds to wait for the unit's start window")
       ->check(CLI::Range(100, 600000));
   app.add_option("steps", actions, "What to do, in order (see below)")->required();
   app.footer(station::actionHelp());
   CLI11_PARSE(app, argc, argv);
+  if (port.empty() && unit.empty()) {
+    std::fprintf(stderr, "kalvero-station: give --port PORT (a unit already running) or --unit PROGRAM\n");
+    return 2;
+  }
 
   try {
     station::checkActions(actions);
@@ -27,7 +37,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    station::Link link(port);
+    std::unique_ptr<station::StartedUnit> started;
+    if (!unit.empty()) started = std::make_unique<station::StartedUnit>(unit);
+    station::Link link(started ? started->port() : port);
     station::Session session(
         link, {.answer = station::Milliseconds(answerMs), .window = station::Milliseconds(windowMs)});
     station::runActions(session, actions, stdout);

@@ -115,8 +115,9 @@ class BusServerTest : public ::testing::Test {
 TEST_F(BusServerTest, GarbageDropsTheClientWithAClearErrorAndTheNextClientIsServed) {
   const BusAddress address = listen("tcp:0");
   EXPECT_NE(address.port, 0);
+  // One message more than may wait for the bus.
   Bytes flood;
-  for (int i = 0; i < 600; ++i) flood.insert(flood.end(), {'R', 0});
+  for (size_t i = 0; i <= BusServer::kBacklogMessages; ++i) flood.insert(flood.end(), {'R', 0});
   const struct {
     Bytes bytes;
     const char* error;
@@ -124,6 +125,7 @@ TEST_F(BusServerTest, GarbageDropsTheClientWithAClearErrorAndTheNextClientIsServ
       {{'H', 'T', 'T', 'P'}, "unknown message kind 0x48"},
       {{'W', 3, 40, 0, 0, 0}, "unknown object id 40"},
       {{'W', 40, 28}, "oversized write: object 28 takes at most 21 data bytes"},
+      {{'W', 0, 24}, "write of object 24 with length 0 (the length counts the id)"},
       {{'W', 3, 24, 0}, "truncated message: no complete message within 1000 ms"},
       {flood, "flooding"},
   };
@@ -148,6 +150,19 @@ TEST_F(BusServerTest, ClientGoneInTheMiddleOfAMessageLeavesTheBusToTheNext) {
   }
   EXPECT_TRUE(logged("dropped: disconnected in the middle of a message"));
   expectServed(address);
+}
+
+TEST_F(BusServerTest, ClientClosingRightAfterAWholeMessageIsNoBrokenMessage) {
+  const BusAddress address = listen("tcp:0");
+  {
+    Client client(address);
+    client.send(busframe::EncodeWrite(24, {0, 0}));
+    client.send(busframe::EncodeWrite(24, {0, 0}));
+    EXPECT_TRUE(logged("connected"));
+  }
+  EXPECT_TRUE(logged("dropped: disconnected"));
+  std::lock_guard<std::mutex> lock(mutex);
+  EXPECT_EQ(log.find("middle of a message"), std::string::npos) << log;
 }
 
 TEST_F(BusServerTest, OneControllerAtATime) {

@@ -206,10 +206,39 @@ TEST_F(ExternalController, KalveroControllerBringsTheLinkUpAndTakesTheSetpointFr
   EXPECT_EQ(valueIn(controller.waitFor(std::regex("room-setpoint-hc1: [0-9.]+"), 5s)), before + 1);
 }
 
-TEST_F(ExternalController, PythonExampleBringsTheLinkUpAndReportsTheWriteTelegram) {
+// --lang is the language the user sees: the controller reports it, and
+// the unit takes the controller's language at every start.
+TEST_F(ExternalController, KalveroControllerReportsTheLanguageItWasGiven) {
+  Child controller({KALVERO_CONTROLLER, "--connect", busAddress(), "--lang", "3"});
+  EXPECT_TRUE(traced("DIS_Run Entry", 60s));
+  press(kHardkeyMenu);
+  EXPECT_FALSE(shown("Heating", 5s, true).empty());
+}
+
+// examples/bus_controller.py is written from docs/bus.md alone (its byte
+// numbers are the page's): the unit shows its plant, its fault and sends it
+// the set-point the user chose.
+TEST_F(ExternalController, PythonExampleFromTheBusPageRunsTheBasicDisplayAFaultAndASetpoint) {
   Child example({PYTHON3, KALVERO_EXAMPLE, busAddress()});
   EXPECT_FALSE(example.waitFor(std::regex("identification: reset reason [0-9]+"), 20s).empty());
   EXPECT_EQ(shownBoilerTemperature(), 64);
+  // A plant with heating and hot water; no sensor shows "---".
+  EXPECT_FALSE(shown("Heizung", 3s).empty());
+  EXPECT_FALSE(shown("Warmwasser", 3s).empty());
+  EXPECT_TRUE(shown("---", 500ms).empty());
+
+  example.writeLine("fault on");
+  EXPECT_FALSE(example.waitFor(std::regex("fault raised"), 5s).empty());
+  EXPECT_FALSE(shown("Weiter mit OK", 15s).empty()) << "the fault message";
+  press(kHardkeyOk);
+  EXPECT_FALSE(shown("Vorlaufsensor", 20s, true).empty()) << "the fault list's entry: source 6";
+  EXPECT_FALSE(shown("25", 1s, true).empty()) << "and its code";
+  example.writeLine("fault off");
+  EXPECT_FALSE(example.waitFor(std::regex("fault cleared"), 5s).empty());
+  press(kHardkeyBack);
+  EXPECT_FALSE(shown("Kesseltemperatur", 15s).empty()) << "back at the basic display";
+  EXPECT_TRUE(shown("Störung", 2s).empty()) << "the fault has gone from the basic display";
+
   raiseRoomSetpoint();
   EXPECT_FALSE(
       example.waitFor(std::regex("write telegram: command 205 job 1 circuit 1 parameters 22 "), 5s).empty());

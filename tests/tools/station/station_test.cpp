@@ -238,6 +238,25 @@ TEST(Station, Python3SerialClientRunsEveryCommandAndReadsTheScreenshot) {
   std::filesystem::remove(memoryFile);
 }
 
+// The README's way for a person: the station starts the unit itself, so
+// its knock falls into the unit's 3 s start window.
+TEST(Station, StartsTheUnitItselfAndMeetsTheStartWindow) {
+  int exitCode = -1;
+  const std::string command =
+      std::string(KALVERO_STATION) + " --unit " + KALVERO_CLI + " start read:0x8E0:7 stop";
+  std::string output;
+  if (FILE* pipe = popen((command + " 2>&1").c_str(), "r"); pipe != nullptr) {
+    std::array<char, 256> buffer;
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+    const int status = pclose(pipe);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  EXPECT_EQ(exitCode, 0) << output;
+  EXPECT_NE(output.find("check started"), std::string::npos) << output;
+  EXPECT_NE(output.find("item 0x8E0: "), std::string::npos) << output;
+  EXPECT_NE(output.find("check stopped"), std::string::npos) << output;
+}
+
 TEST(Station, BadStepsAreRefusedBeforeAnythingIsSent) {
   int exitCode = -1;
   for (const char* steps : {"read:0x850", "write-pattern:stripes", "write:0x850:1,300", "jump"}) {
