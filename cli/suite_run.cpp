@@ -207,8 +207,11 @@ std::string summary(const std::vector<SuiteEntry>& entries) {
 
 int CLI_RunSuite(const CliOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
-  std::vector<SuiteEntry> entries = loadAll(CLI_CollectScenarioFiles(options.scenarioPaths));
-  if (entries.empty()) {
+  const std::vector<ScenarioFile> files = CLI_CollectScenarioFiles(options.scenarioPaths);
+  std::vector<SuiteEntry> entries = loadAll(CLI_ShardOf(files, options.shardIndex, options.shardCount));
+  // A shard may be left with nothing when there are more runners than
+  // files: it reports no test cases and passes.
+  if (files.empty()) {
     std::fprintf(stderr, "kalvero-cli: no scenario files (*.yaml) found\n");
     return 2;
   }
@@ -252,7 +255,11 @@ int CLI_RunSuite(const CliOptions& options) {
     result = 2;
   }
   if (!CLI_WriteCoverage(options, &coverage)) result = 2;
-  std::printf("Ran %zu scenarios in %.2f s with %u jobs.\n%s\n", entries.size(), wallSeconds, jobs,
-              summary(entries).c_str());
+  const std::string shard = options.shardCount == 1 ? std::string()
+                                                    : " (shard " + std::to_string(options.shardIndex) + "/" +
+                                                          std::to_string(options.shardCount) + " of " +
+                                                          std::to_string(files.size()) + " scenarios)";
+  std::printf("Ran %zu scenarios in %.2f s with %u jobs%s.\n%s\n", entries.size(), wallSeconds, jobs,
+              shard.c_str(), summary(entries).c_str());
   return result;
 }

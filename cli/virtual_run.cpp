@@ -7,6 +7,7 @@
 #include "cli/coverage_output.h"
 #include "cli/scenario_execution.h"
 #include "cli/screen_outputs.h"
+#include "cli/serve_session.h"
 #include "cli/suite_run.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/duration.h"
@@ -36,8 +37,7 @@ class RunOutput : public VirtualTimeHost::Listener {
 bool openTrace(const CliOptions& options, RunOutput* output) {
   if (options.traceFile.empty()) return true;
   std::string error;
-  if (output->traceLog.open(options.traceFile, &error))
-    return true;
+  if (output->traceLog.open(options.traceFile, &error)) return true;
   std::fprintf(stderr, "kalvero-cli: cannot write the trace: %s\n", error.c_str());
   return false;
 }
@@ -108,6 +108,7 @@ int runOneScenario(const CliOptions& options, const std::string& file) {
 }  // namespace
 
 int CLI_RunVirtual(const CliOptions& options) {
+  if (options.serve) return CLI_RunServe(options);
   if (CLI_IsSuite(options)) return CLI_RunSuite(options);
   if (options.scenarioPaths.empty()) return runUnattended(options);
   return runOneScenario(options, options.scenarioPaths.front());
