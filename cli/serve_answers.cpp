@@ -25,7 +25,7 @@ std::vector<std::string> plainNames(const std::string& list) {
     std::string key = first == std::string::npos ? std::string() : name.substr(first);
     name.clear();
     key = key.substr(0, key.find_first_of(": "));
-    if (key.find('{') != std::string::npos) continue;
+    if (key.find('{') != std::string::npos || key.empty()) continue;
     if (const size_t circuit = key.find("[-hc1|-hc2]"); circuit != std::string::npos) {
       key.erase(circuit);
       names.push_back(key + "-hc1");
@@ -75,6 +75,8 @@ bool CLI_ControllerValuesJson(const simctl::SimController& controller, const std
   const std::vector<std::string> plain = plainNames(simctl::SimController::readableNames());
   *values = nlohmann::json::object();
   for (const std::string& name : names.empty() ? plain : names) {
+    // Values given by a map of fields (a time program's day) are read by their own names only.
+    if (names.empty() && !simctl::SimController::isReadable(name)) continue;
     if (!simctl::SimController::isReadable(name)) {
       const std::string hint = SIM_DidYouMean(name, plain);
       *error = "unknown controller value '" + name + "'" +
