@@ -79,7 +79,8 @@ def test_screenshot_is_the_panel_as_png(booted: Unit, tmp_path: Path) -> None:
     booted.press("menu")
     booted.advance("1s")
     with pytest.raises(StepFailed, match="differ"):
-        booted.take_screenshot(compare_with=tmp_path / "step.png")
+        booted.take_screenshot(save_to=tmp_path / "now.png", compare_with=tmp_path / "step.png")
+    assert (tmp_path / "now.diff.png").exists()
 
 
 def test_controller_conditions_and_values(booted: Unit) -> None:
