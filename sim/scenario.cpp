@@ -477,20 +477,24 @@ bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName,
 bool SIM_ParseSteps(const std::string& yamlText, const std::string& source, int firstLine,
                     std::vector<ScenarioStep>* steps, std::string* error) {
   steps->clear();
-  return reportingErrors(
+  std::vector<ScenarioStep> read;
+  const bool ok = reportingErrors(
       source, error,
       [&] {
         const YAML::Node root = YAML::Load(yamlText);
         if (root.IsMap()) {
-          steps->push_back(parseStep(root));
+          read.push_back(parseStep(root));
         } else if (root.IsSequence()) {
-          for (const auto& item : root) steps->push_back(parseStep(item));
+          for (const auto& item : root) read.push_back(parseStep(item));
         } else {
           throw ParseError(root, "steps are a list of steps, or one step such as {delay: 5s}");
         }
-        for (ScenarioStep& step : *steps) step.line += firstLine - 1;
       },
       firstLine);
+  if (!ok) return false;
+  for (ScenarioStep& step : read) step.line += firstLine - 1;
+  *steps = std::move(read);
+  return true;
 }
 
 bool SIM_ParseControllerConditions(const std::string& yamlText, const std::string& source,

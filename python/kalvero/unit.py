@@ -112,7 +112,10 @@ class Serial:
         """The bytes the unit sent since the last read: all of them, or at most
         `size`, letting up to `timeout` of virtual time pass until `size` have come."""
         self._fetch()
-        remaining_ms = int(to_unit_duration(timeout)[:-2])
+        written = to_unit_duration(timeout)
+        if not written.endswith("ms") or not written[:-2].isdigit():
+            raise ValueError(f"bad duration '{timeout}' (use e.g. 500ms, 2s, 0.5)")
+        remaining_ms = int(written[:-2])
         while size is not None and len(self._received) < size and remaining_ms > 0:
             step_ms = min(10, remaining_ms)
             self._unit.advance(f"{step_ms}ms")
