@@ -140,6 +140,6 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
 }
 
 bool CLI_IsSuite(const CliOptions& options) {
-  return options.scenarioPaths.size() > 1 || options.shardCount > 1 ||
+  return options.scenarioPaths.size() > 1 || (options.shardCount > 1 && !options.scenarioPaths.empty()) ||
          (options.scenarioPaths.size() == 1 && std::filesystem::is_directory(options.scenarioPaths[0]));
 }
