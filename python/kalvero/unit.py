@@ -147,7 +147,7 @@ class Unit:
         zoom: int = 1,
         trace_file: Union[str, os.PathLike, None] = None,
         binary: Union[str, os.PathLike, None] = None,
-        answer_timeout: float = 120.0,
+        answer_timeout: float = 600.0,
     ):
         """lang: language 0..18 at every start (None: the unit's own, 14);
         controller: connect the simulated controller; clock: local time at

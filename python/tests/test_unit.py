@@ -64,6 +64,12 @@ def test_trace_is_what_came_since_the_last_call(booted: Unit) -> None:
     assert booted.trace() == ""
     booted.fail_trace("FATAL ERROR")
     booted.expect_trace(" BGA_GrundanzeigeMenue Init")
+    # A forbidden text fails whichever later request brings it.
+    booted.fail_trace(" BGA_Grundanzeige Entry")
+    booted.advance("1s")
+    with pytest.raises(StepFailed, match=r"forbidden since stdin:\d+"):
+        booted.press("back")
+        booted.advance("10s")
 
 
 def test_screenshot_is_the_panel_as_png(booted: Unit, tmp_path: Path) -> None:
