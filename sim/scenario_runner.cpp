@@ -225,12 +225,15 @@ void ScenarioRunner::fail(const std::string& message) {
              ": step " + std::to_string(current_ - batchStart_ + 1) + " (" + step.describe() +
              ") failed at " + SIM_FormatTimeMs(host_.now()) + ": " + message;
   failed_ = true;
-  waiting_ = Waiting::Nothing;
   if (onIdle_) {
+    // The unit runs on: a key the failed step pressed for a time comes up.
+    if (waiting_ == Waiting::Timer && (step.kind == StepKind::Press || step.kind == StepKind::Hold))
+      host_.setHardkey(step.hardkey, false);
     current_ = scenario_.steps.size();  // the rest of the batch is dropped
   } else {
     finished_ = true;
   }
+  waiting_ = Waiting::Nothing;
   end();
 }
 
@@ -279,9 +282,11 @@ void ScenarioRunner::checkTraceWatches() {
   if (idle_) return;
   for (size_t index : traceWatches_) {
     const std::string& text = scenario_.steps[index].text;
-    const size_t from = traceWatchedUpTo_ > text.size() ? traceWatchedUpTo_ - text.size() : 0;
+    // A match that ended by the last look was seen then.
+    const size_t from = traceWatchedUpTo_ >= text.size() ? traceWatchedUpTo_ - text.size() + 1 : 0;
     if (trace_.find(text, from) == std::string::npos) continue;
     const ScenarioStep& watch = scenario_.steps[index];
+    traceWatchedUpTo_ = trace_.size();  // reported once: a later batch fails on a later sighting only
     fail("the trace contains \"" + printable(text) + "\", forbidden since " +
          (watch.source.empty() ? scenario_.file : watch.source) + ":" + std::to_string(watch.line));
     return;

@@ -64,12 +64,16 @@ def test_trace_is_what_came_since_the_last_call(booted: Unit) -> None:
     assert booted.trace() == ""
     booted.fail_trace("FATAL ERROR")
     booted.expect_trace(" BGA_GrundanzeigeMenue Init")
-    # A forbidden text fails whichever later request brings it.
-    booted.fail_trace(" BGA_Grundanzeige Entry")
+
+
+def test_a_forbidden_trace_fails_the_request_that_brings_it_once(booted: Unit) -> None:
+    booted.fail_trace(" BGM_Grundmenue Entry")
     booted.advance("1s")
     with pytest.raises(StepFailed, match=r"forbidden since stdin:\d+"):
-        booted.press("back")
-        booted.advance("10s")
+        booted.hold("menu", "10s")
+    # The session goes on, and the sighting already reported fails nothing more.
+    booted.advance("10min")
+    assert booted.state == "BRA_RuheAnimation"
 
 
 def test_screenshot_is_the_panel_as_png(booted: Unit, tmp_path: Path) -> None:
