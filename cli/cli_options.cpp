@@ -14,6 +14,14 @@ std::string checkDuration(const std::string& text) {
   return SIM_ParseDurationMs(text) ? std::string()
                                    : "bad duration '" + text + "' (use e.g. 500ms, 5s, 2min, 24h, 30d)";
 }
+std::string checkShard(const std::string& text) {
+  unsigned index = 0, count = 0;
+  char slash = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%u%c%u%c", &index, &slash, &count, &rest) != 3 || slash != '/' ||
+      index < 1 || index > count || count > 10000)
+    return "bad shard '" + text + "' (use K/N with 1 <= K <= N, e.g. 2/4)";
+  return {};
+}
 }  // namespace
 
 std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
@@ -65,6 +73,13 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   app.add_option("--seed", options->seed, "Seed of --soak's random choices (default 1)");
   app.add_option("--coverage", options->coverageFile,
                  "Add the menu states this run entered to the report FILE (JSON; an HTML page beside it)");
+  app.add_flag("--serve", options->serve,
+               "Run one unit in virtual time, driven by JSON requests on stdin, answered on stdout (see "
+               "docs/python.md)");
+  std::string shard;
+  app.add_option("--shard", shard,
+                 "Run part K of N of a suite (K/N, e.g. 2/4): every N-th file, from the K-th")
+      ->check(checkShard);
   app.allow_extras();  // so that a mistyped option can be named with the one meant
   try {
     app.parse(argc, argv);
@@ -83,7 +98,17 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   }
   options->startLocalSeconds = *start;
   if (language >= 0) options->language = language;
-  if (!options->realtime && options->scenarioPaths.empty() && !options->runForMs &&
+  if (!shard.empty()) std::sscanf(shard.c_str(), "%u/%u", &options->shardIndex, &options->shardCount);
+  if (options->serve &&
+      (options->realtime || options->soakMs || options->runForMs || !options->scenarioPaths.empty() ||
+       !options->junitFile.empty() || !options->screenshotFile.empty() || options->dumpScreen ||
+       !options->coverageFile.empty() || options->traceFile == "-")) {
+    std::fprintf(stderr,
+                 "kalvero-cli: --serve answers on standard output; it takes --controller, --lang, --clock, "
+                 "--zoom and --trace FILE only\n");
+    return 2;
+  }
+  if (!options->realtime && !options->serve && options->scenarioPaths.empty() && !options->runForMs &&
       options->catalogueDirectory.empty() && !options->soakMs) {
     std::fprintf(stderr,
                  "kalvero-cli: nothing to do: give --scenario FILE or --run-for DURATION (see --help)\n");
@@ -121,6 +146,6 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
 }
 
 bool CLI_IsSuite(const CliOptions& options) {
-  return options.scenarioPaths.size() > 1 ||
+  return options.scenarioPaths.size() > 1 || (options.shardCount > 1 && !options.scenarioPaths.empty()) ||
          (options.scenarioPaths.size() == 1 && std::filesystem::is_directory(options.scenarioPaths[0]));
 }

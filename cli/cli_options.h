@@ -29,6 +29,9 @@ struct CliOptions {
   std::string coverageFile;
   std::optional<uint64_t> soakMs;
   uint32_t seed = 1;
+  bool serve = false;  // drive one unit by JSON requests on standard input
+  // A suite's part K of N (1-based): every N-th file, starting with the K-th.
+  unsigned shardIndex = 1, shardCount = 1;
 };
 
 // True when the scenarios run as a suite (several, or a folder).

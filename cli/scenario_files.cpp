@@ -29,3 +29,10 @@ std::vector<ScenarioFile> CLI_CollectScenarioFiles(const std::vector<std::string
   }
   return files;
 }
+
+std::vector<ScenarioFile> CLI_ShardOf(const std::vector<ScenarioFile>& files, unsigned index,
+                                      unsigned count) {
+  std::vector<ScenarioFile> part;
+  for (size_t i = index - 1; i < files.size(); i += count) part.push_back(files[i]);
+  return part;
+}

@@ -11,3 +11,9 @@ struct ScenarioFile {
 };
 
 std::vector<ScenarioFile> CLI_CollectScenarioFiles(const std::vector<std::string>& paths);
+
+// Part `index` of `count` (1-based) of a suite's files, for runners that
+// split one suite among them: every count-th file of the list, starting
+// with the index-th. Each runner, given the same command line, finds the
+// same list and so takes its own files, none twice, none left out.
+std::vector<ScenarioFile> CLI_ShardOf(const std::vector<ScenarioFile>& files, unsigned index, unsigned count);

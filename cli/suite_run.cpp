@@ -214,8 +214,12 @@ std::string summary(const std::vector<SuiteEntry>& entries) {
 
 int CLI_RunSuite(const CliOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
-  std::vector<SuiteEntry> entries = loadAll(CLI_CollectScenarioFiles(options.scenarioPaths), options);
-  if (entries.empty()) {
+  const std::vector<ScenarioFile> files = CLI_CollectScenarioFiles(options.scenarioPaths);
+  std::vector<SuiteEntry> entries =
+      loadAll(CLI_ShardOf(files, options.shardIndex, options.shardCount), options);
+  // A shard may be left with nothing when there are more runners than
+  // files: it reports no test cases and passes.
+  if (files.empty()) {
     std::fprintf(stderr, "kalvero-cli: no scenario files (*.yaml) found\n");
     return 2;
   }
@@ -263,7 +267,11 @@ int CLI_RunSuite(const CliOptions& options) {
     result = 2;
   }
   if (!CLI_WriteCoverage(options, &coverage)) result = 2;
-  std::printf("Ran %s in %.2f s with %s.\n%s\n", CLI_Counted(entries.size(), "scenario").c_str(), wallSeconds,
-              CLI_Counted(jobs, "job").c_str(), summary(entries).c_str());
+  const std::string shard = options.shardCount == 1 ? std::string()
+                                                    : " (shard " + std::to_string(options.shardIndex) + "/" +
+                                                          std::to_string(options.shardCount) + " of " +
+                                                          CLI_Counted(files.size(), "scenario") + ")";
+  std::printf("Ran %s in %.2f s with %s%s.\n%s\n", CLI_Counted(entries.size(), "scenario").c_str(),
+              wallSeconds, CLI_Counted(jobs, "job").c_str(), shard.c_str(), summary(entries).c_str());
   return result;
 }

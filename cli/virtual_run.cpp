@@ -8,6 +8,7 @@
 #include "cli/coverage_output.h"
 #include "cli/scenario_execution.h"
 #include "cli/screen_outputs.h"
+#include "cli/serve_session.h"
 #include "cli/suite_run.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/duration.h"
@@ -120,6 +121,7 @@ int runOneScenario(const CliOptions& options, const std::string& file) {
 }  // namespace
 
 int CLI_RunVirtual(const CliOptions& options) {
+  if (options.serve) return CLI_RunServe(options);
   if (CLI_IsSuite(options)) return CLI_RunSuite(options);
   if (options.scenarioPaths.empty()) return runUnattended(options);
   return runOneScenario(options, options.scenarioPaths.front());

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth libx11-6 libxtst6 xdotool
   clang libclang-rt-14-dev
   tmux libxml2-utils python3
+  nlohmann-json3-dev python3-pytest python3-pytest-xdist python3-setuptools python3-pip
   emscripten chromium
 )
 

@@ -32,6 +32,8 @@ Image render(const PanelMemory& panel, int zoom = 1);
 
 // Empty on success, else a readable reason.
 std::string savePng(const Image& image, const std::string& path);
+// The PNG file's bytes; empty when the picture cannot be encoded.
+std::vector<uint8_t> encodePng(const Image& image);
 
 struct Loaded {
   std::optional<Image> image;

@@ -30,6 +30,28 @@ std::string savePng(const Image& image, const std::string& path) {
   return {};
 }
 
+std::vector<uint8_t> encodePng(const Image& image) {
+  if (image.width <= 0 || image.height <= 0) return {};
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGB;
+  // The first call measures, the second writes.
+  png_alloc_size_t size = 0;
+  if (png_image_write_to_memory(&png, nullptr, &size, 0, image.rgb.data(), 0, nullptr) == 0) {
+    png_image_free(&png);
+    return {};
+  }
+  std::vector<uint8_t> bytes(size);
+  if (png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgb.data(), 0, nullptr) == 0) {
+    png_image_free(&png);
+    return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
 Loaded loadPng(const std::string& path, int expectedWidth, int expectedHeight) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return {std::nullopt, "no such picture: " + path};

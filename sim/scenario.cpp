@@ -442,14 +442,14 @@ namespace {
 
 // Runs `parse`, turning its errors into "source:line: message".
 template <typename Parse>
-bool reportingErrors(const std::string& source, std::string* error, Parse parse) {
+bool reportingErrors(const std::string& source, std::string* error, Parse parse, int firstLine = 1) {
   try {
     parse();
   } catch (const ParseError& e) {
-    *error = source + ":" + std::to_string(e.line) + ": " + e.text;
+    *error = source + ":" + std::to_string(e.line + firstLine - 1) + ": " + e.text;
     return false;
   } catch (const YAML::Exception& e) {
-    *error = source + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg;
+    *error = source + ":" + std::to_string(e.mark.line + firstLine) + ": " + e.msg;
     return false;
   }
   return true;
@@ -478,6 +478,29 @@ bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName,
     if (!steps.IsSequence()) throw ParseError(steps, "'steps' must be a list");
     for (const auto& item : steps) scenario->steps.push_back(parseStep(item));
   });
+}
+
+bool SIM_ParseSteps(const std::string& yamlText, const std::string& source, int firstLine,
+                    std::vector<ScenarioStep>* steps, std::string* error) {
+  steps->clear();
+  std::vector<ScenarioStep> read;
+  const bool ok = reportingErrors(
+      source, error,
+      [&] {
+        const YAML::Node root = YAML::Load(yamlText);
+        if (root.IsMap()) {
+          read.push_back(parseStep(root));
+        } else if (root.IsSequence()) {
+          for (const auto& item : root) read.push_back(parseStep(item));
+        } else {
+          throw ParseError(root, "steps are a list of steps, or one step such as {delay: 5s}");
+        }
+      },
+      firstLine);
+  if (!ok) return false;
+  for (ScenarioStep& step : read) step.line += firstLine - 1;
+  *steps = std::move(read);
+  return true;
 }
 
 bool SIM_ParseControllerConditions(const std::string& yamlText, const std::string& source,

@@ -41,6 +41,9 @@ struct ScenarioStep {
   // controller: conditions to set; expect-controller: values to compare
   // (name, value as written).
   std::vector<std::pair<std::string, std::string>> controllerFields;
+  // The file the step was read from, where it is not its scenario's own
+  // (steps sent to a running unit from another scenario file).
+  std::string source;
 
   // "press: ok", "wait-trace: \"x\"" ... as shown in reports.
   std::string describe() const;
@@ -68,6 +71,11 @@ constexpr uint64_t kPressDurationMs = 100;
 bool SIM_LoadScenario(const std::string& path, Scenario* scenario, std::string* error);
 bool SIM_ParseScenario(const std::string& yamlText, const std::string& fileName, Scenario* scenario,
                        std::string* error);
+// Steps on their own, as a list written like the one under `steps:` (or a
+// single step); lines count from `firstLine`, and errors read
+// "source:line: message" as a scenario's do.
+bool SIM_ParseSteps(const std::string& yamlText, const std::string& source, int firstLine,
+                    std::vector<ScenarioStep>* steps, std::string* error);
 // The steps a scenario may take, as written ("delay", "wait-trace", ...).
 std::vector<std::string> SIM_StepKeywords();
 // The conditions of a `controller:` step, written as the YAML map that

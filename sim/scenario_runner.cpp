@@ -32,23 +32,42 @@ void ScenarioRunner::begin() {
 }
 
 void ScenarioRunner::advance() {
-  while (!finished_ && current_ < scenario_.steps.size()) {
+  while (!finished_ && !idle_ && current_ < scenario_.steps.size()) {
     const ScenarioStep& step = scenario_.steps[current_];
     outcomes_[current_].startMs = host_.now();
     if (!runStep(step)) return;
     completeStep();
   }
-  if (!finished_) {
-    finished_ = true;
+  if (!finished_ && !idle_) {
+    if (!onIdle_) finished_ = true;
     end();
   }
 }
 
+void ScenarioRunner::resume() {
+  outcomes_.resize(scenario_.steps.size());
+  batchStart_ = current_;
+  failed_ = false;
+  failure_.clear();
+  idle_ = false;
+  host_.schedule(host_.now(), [this] {
+    // Text a forbidden trace was waiting for may have come in since the last batch.
+    if (current_ < scenario_.steps.size() && !traceWatches_.empty()) checkTraceWatches();
+    advance();
+  });
+}
+
 void ScenarioRunner::end() {
-  if (atEnd_)
+  if (onIdle_) {
+    idle_ = true;
+    waiting_ = Waiting::Nothing;
+    ++waitGeneration_;
+    onIdle_();
+  } else if (atEnd_) {
     atEnd_();
-  else
+  } else {
     host_.requestStop();
+  }
 }
 
 void ScenarioRunner::completeStep() {
@@ -196,16 +215,24 @@ bool ScenarioRunner::runControllerStep(const ScenarioStep& step) {
 }
 
 void ScenarioRunner::fail(const std::string& message) {
-  if (finished_) return;
+  if (finished_ || idle_) return;
   const ScenarioStep& step = scenario_.steps[current_];
   StepOutcome& outcome = outcomes_[current_];
   outcome.state = StepOutcome::State::Failed;
   outcome.endMs = host_.now();
   outcome.message = message;
-  failure_ = scenario_.file + ":" + std::to_string(step.line) + ": step " + std::to_string(current_ + 1) +
-             " (" + step.describe() + ") failed at " + SIM_FormatTimeMs(host_.now()) + ": " + message;
+  failure_ = (step.source.empty() ? scenario_.file : step.source) + ":" + std::to_string(step.line) +
+             ": step " + std::to_string(current_ - batchStart_ + 1) + " (" + step.describe() +
+             ") failed at " + SIM_FormatTimeMs(host_.now()) + ": " + message;
   failed_ = true;
-  finished_ = true;
+  if (onIdle_) {
+    // The unit runs on: a key the failed step pressed for a time comes up.
+    if (waiting_ == Waiting::Timer && (step.kind == StepKind::Press || step.kind == StepKind::Hold))
+      host_.setHardkey(step.hardkey, false);
+    current_ = scenario_.steps.size();  // the rest of the batch is dropped
+  } else {
+    finished_ = true;
+  }
   waiting_ = Waiting::Nothing;
   end();
 }
@@ -251,13 +278,17 @@ std::string ScenarioRunner::unconsumedSerial() const {
 }
 
 void ScenarioRunner::checkTraceWatches() {
+  // While no step runs, nothing can fail: the next batch looks again.
+  if (idle_) return;
   for (size_t index : traceWatches_) {
     const std::string& text = scenario_.steps[index].text;
-    const size_t from = traceWatchedUpTo_ > text.size() ? traceWatchedUpTo_ - text.size() : 0;
+    // A match that ended by the last look was seen then.
+    const size_t from = traceWatchedUpTo_ >= text.size() ? traceWatchedUpTo_ - text.size() + 1 : 0;
     if (trace_.find(text, from) == std::string::npos) continue;
     const ScenarioStep& watch = scenario_.steps[index];
-    fail("the trace contains \"" + printable(text) + "\", forbidden since " + scenario_.file + ":" +
-         std::to_string(watch.line));
+    traceWatchedUpTo_ = trace_.size();  // reported once: a later batch fails on a later sighting only
+    fail("the trace contains \"" + printable(text) + "\", forbidden since " +
+         (watch.source.empty() ? scenario_.file : watch.source) + ":" + std::to_string(watch.line));
     return;
   }
   traceWatchedUpTo_ = trace_.size();

@@ -55,6 +55,15 @@ class ScenarioRunner : public VirtualTimeHost::Listener {
   // ending the unit's run (the default).
   void setAtEnd(std::function<void()> atEnd) { atEnd_ = std::move(atEnd); }
 
+  // Steps that arrive while the unit runs (a script driving it): the
+  // runner never finishes; when it has run out of steps, or a step failed
+  // and the rest of its batch was dropped, it calls `onIdle`. Append steps
+  // to the scenario and call resume() to run them; a failure is reported
+  // for the batch it happened in.
+  void setOnIdle(std::function<void()> onIdle) { onIdle_ = std::move(onIdle); }
+  void resume();
+  bool batchPassed() const { return !failed_; }
+
   void onTrace(uint64_t timeMs, const char* text) override;
   void onSerialTransmit(uint64_t timeMs, uint8_t byte) override;
   void onMessageBox(const char* text, const char* title) override;
@@ -84,6 +93,9 @@ class ScenarioRunner : public VirtualTimeHost::Listener {
   VirtualTimeHost::Listener* forward_ = nullptr;
   simctl::SimController* controller_ = nullptr;
   std::function<void()> atEnd_;
+  std::function<void()> onIdle_;
+  size_t batchStart_ = 0;  // the first step of the batch that runs now
+  bool idle_ = false;
 
   size_t current_ = 0;
   std::vector<StepOutcome> outcomes_;

@@ -34,6 +34,12 @@ TEST(CliOptions, UsageErrorsExitWithTwo) {
       {"--run-for", "1s", "--bus", "tcp:5555"},             // the socket is for real time
       {"--realtime", "--bus", "tcp:5555", "--controller"},  // one controller on the bus
       {"--realtime", "--bus", "5555"},                      // no such address
+      {"--serve", "--trace", "-"},                          // answers own standard output
+      {"--serve", "--run-for", "1s"},                       // runs until its requests end
+      {"--serve", "--realtime"},                            // virtual time only
+      {"--run-for", "1s", "--shard", "3/2"},                // no third of two
+      {"--run-for", "1s", "--shard", "0/2"},
+      {"--run-for", "1s", "--shard", "1/2x"},
   };
   for (const auto& args : bad) {
     CliOptions options;
@@ -47,6 +53,10 @@ TEST(CliOptions, UsageErrorsExitWithTwo) {
   EXPECT_EQ(options.startLocalSeconds, *SIM_ParseLocalClock("2027-01-31T23:59:30"));
   EXPECT_EQ(parse({"--realtime", "--bus", "unix:/tmp/kalvero-bus"}, &options), std::nullopt);
   EXPECT_EQ(options.bus, "unix:/tmp/kalvero-bus");
+  CliOptions serve, shard;
+  EXPECT_EQ(parse({"--serve", "--controller", "--lang", "0", "--trace", "t.txt"}, &serve), std::nullopt);
+  EXPECT_EQ(parse({"--scenario", ".", "--shard", "2/4"}, &shard), std::nullopt);
+  EXPECT_EQ(std::pair(shard.shardIndex, shard.shardCount), std::pair(2u, 4u));
 }
 
 TEST(CliOptions, ScenarioOptionsWinOverTheCommandLine) {

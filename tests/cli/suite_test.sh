@@ -24,6 +24,7 @@ grep -q '^ERROR .*malformed.yaml:4: bad duration' "$out" || fail "the malformed 
 
 xmllint --noout --schema "$schema" "$report" || fail "the JUnit report does not validate"
 count() { xmllint --xpath "count($1)" "$report"; }
+count_in() { xmllint --xpath "count($2)" "$1"; }
 [ "$(count '/testsuites/testsuite')" = 1 ] || fail "expected one testsuite"
 [ "$(count '//testcase')" = 5 ] || fail "expected one testcase per scenario"
 [ "$(count '//testcase[contains(@classname, "/nested/controller.yaml")]')" = 1 ] || fail "classname lacks the file's path"
@@ -68,6 +69,25 @@ done
 "$cli" --scenario "$suite/passing.yaml" --junit "$work/no-such-folder/report.xml" >"$out" 2>&1
 code=$?
 [ "$code" -eq 2 ] || fail "unwritable --junit with one scenario gave exit code $code"
+
+# Shards: every file runs in exactly one of them, and a shard with no file
+# left for it passes with an empty report.
+classnames() { xmllint --xpath '//testcase/@classname' "$1" 2>/dev/null | tr ' ' '\n' | grep . | sort; }
+basenames() { classnames "$1" | sed 's|classname=".*/|classname="|'; }
+for k in 1 2 3 6; do
+  "$cli" --scenario "$suite" --shard "$k/$([ "$k" = 6 ] && echo 6 || echo 3)" --junit "$work/shard-$k.xml" \
+    >"$work/shard-$k.txt" 2>&1
+done
+[ "$(cat "$work"/shard-[123].txt | grep -c '^\(PASSED\|FAILED\|ERROR\|SKIPPED\)')" = 5 ] ||
+  fail "the shards did not run each scenario once: $(cat "$work"/shard-[123].txt)"
+[ "$(basenames "$work/shard-1.xml")" = "$(printf 'classname="failing.yaml"\nclassname="passing.yaml"')" ] ||
+  fail "shard 1/3 ran $(classnames "$work/shard-1.xml")"
+[ "$(for k in 1 2 3; do classnames "$work/shard-$k.xml"; done | sort)" = "$(classnames "$report")" ] ||
+  fail "the shards together are not the suite"
+grep -q '(shard 2/3 of 5 scenarios)' "$work/shard-2.txt" || fail "shard line: $(cat "$work/shard-2.txt")"
+"$cli" --scenario "$suite" --shard 6/6 --junit "$work/shard-6.xml" >"$work/shard-6.txt" 2>&1 ||
+  fail "an empty shard failed: $(cat "$work/shard-6.txt")"
+[ "$(count_in "$work/shard-6.xml" '//testcase')" = 0 ] || fail "the empty shard reported test cases"
 
 [ "$failures" -eq 0 ] && echo "suite test passed"
 exit $((failures > 0))
