@@ -146,6 +146,10 @@ constexpr WaitScreen kTestScreen{.title = kTitle,
 
 }  // namespace
 
+void BAT_EndTestLeftRunning() {
+  if (DAT_Flag(df::ActuatorTestActive) != 0) endTest();
+}
+
 StateResult BAT_AktorenTest(Hsm* me, const Event* e) {
   HSM_TraceState("BAT_AktorenTest", e->sig);
   if (handleCommon(me, e)) return nullptr;
