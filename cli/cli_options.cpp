@@ -62,6 +62,9 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                  "Press random keys and let the controller raise faults, drop the link and restart the unit "
                  "for this long (e.g. 30d), checking that nothing breaks")
       ->check(checkDuration);
+  app.add_flag("--soak-grid", options->soakGrid,
+               "Restarts and link silences at every 25 ms for 2 s after confirmations, special modes ended "
+               "at every such offset: check that nothing is lost or comes back (before --soak's days)");
   app.add_option("--seed", options->seed, "Seed of --soak's random choices (default 1)");
   app.add_option("--coverage", options->coverageFile,
                  "Add the menu states this run entered to the report FILE (JSON; an HTML page beside it)");
@@ -84,12 +87,12 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   options->startLocalSeconds = *start;
   if (language >= 0) options->language = language;
   if (!options->realtime && options->scenarioPaths.empty() && !options->runForMs &&
-      options->catalogueDirectory.empty() && !options->soakMs) {
+      options->catalogueDirectory.empty() && !options->soakMs && !options->soakGrid) {
     std::fprintf(stderr,
                  "kalvero-cli: nothing to do: give --scenario FILE or --run-for DURATION (see --help)\n");
     return 2;
   }
-  if (options->soakMs && (options->realtime || !options->scenarioPaths.empty())) {
+  if ((options->soakMs || options->soakGrid) && (options->realtime || !options->scenarioPaths.empty())) {
     std::fprintf(stderr,
                  "kalvero-cli: --soak runs on its own in virtual time; drop --scenario and --realtime\n");
     return 2;

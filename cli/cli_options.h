@@ -28,6 +28,7 @@ struct CliOptions {
   std::string bus;  // real time: a controller of its own on a socket
   std::string coverageFile;
   std::optional<uint64_t> soakMs;
+  bool soakGrid = false;
   uint32_t seed = 1;
 };
 

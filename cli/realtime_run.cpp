@@ -80,8 +80,7 @@ std::unique_ptr<BusServer> listenOnBus(const std::string& text, RealTimeHost& ho
 int CLI_RunRealtime(const CliOptions& options) {
   TraceLog traceLog;
   std::string error;
-  if (!options.traceFile.empty() &&
-      !traceLog.open(options.traceFile, &error)) {
+  if (!options.traceFile.empty() && !traceLog.open(options.traceFile, &error)) {
     std::fprintf(stderr, "kalvero-cli: cannot write the trace: %s\n", error.c_str());
     return 2;
   }
