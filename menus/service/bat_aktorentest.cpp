@@ -147,7 +147,11 @@ constexpr WaitScreen kTestScreen{.title = kTitle,
 }  // namespace
 
 void BAT_EndTestLeftRunning() {
-  if (DAT_Flag(df::ActuatorTestActive) != 0) endTest();
+  if (DAT_Flag(df::ActuatorTestActive) == 0) return;
+  // A 0 alone would keep a test alive that the controller has started but
+  // whose list the unit never took up; "no actuator" first takes it up.
+  request(kRequestNoActuator);
+  endTest();
 }
 
 StateResult BAT_AktorenTest(Hsm* me, const Event* e) {

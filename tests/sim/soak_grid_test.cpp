@@ -29,8 +29,9 @@ TEST(SoakGrid, AWriteARefusedDailyRestartFollowsIsDeliveredAndFollowed) {
 }
 
 TEST(SoakGrid, AnActuatorTestLeftRunningByARestartIsOffOnceTheLinkIsBack) {
-  const SoakGridSummary s = runOne("actuator test, reset request after it started, 2000 ms", 2000);
-  EXPECT_EQ(s.leftRunning, 1u);
+  // At 0 ms the list's "no actuator" may not have reached the controller.
+  const SoakGridSummary s = runOne("actuator test, reset request after it started", 2000);
+  EXPECT_EQ(s.leftRunning, 2u);
   EXPECT_EQ(s.stillOn, 0u);
   EXPECT_EQ(s.failureCount, 0u) << firstFailure(s);
 }
