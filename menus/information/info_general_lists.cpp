@@ -62,7 +62,8 @@ constexpr InfoRow kRows[] = {
     {.label = 55,                                                        // "Brennst.Verbr."
      .value = Info_Of(InfoKind::Count, df::FuelConsumption),
      .visible = &IC_FuelMetering},
-    {.label = 163,  // "Maximale Heizleistung": the stored value the service function sets
+    // The stored value the service function sets, as the controller holds it.
+    {.label = 163,  // "Maximale Heizleistung"
      .value = Info_Of(InfoKind::Percent, df::MaxHeatOutput),
      .visible = &IC_Diagnosis},
     {.label = 136, .value = Info_OnOff(df::InternalPump)},                     // "Interne Pumpe"
