@@ -70,6 +70,9 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                  "Press random keys and let the controller raise faults, drop the link and restart the unit "
                  "for this long (e.g. 30d), checking that nothing breaks")
       ->check(checkDuration);
+  app.add_flag("--soak-grid", options->soakGrid,
+               "Restarts and link silences at every 25 ms for 2 s after confirmations, special modes ended "
+               "at every such offset: check that nothing is lost or comes back (before --soak's days)");
   app.add_option("--seed", options->seed, "Seed of --soak's random choices (default 1)");
   app.add_option("--coverage", options->coverageFile,
                  "Add the menu states this run entered to the report FILE (JSON; an HTML page beside it)");
@@ -100,7 +103,7 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   if (language >= 0) options->language = language;
   if (!shard.empty()) std::sscanf(shard.c_str(), "%u/%u", &options->shardIndex, &options->shardCount);
   if (options->serve &&
-      (options->realtime || options->soakMs || options->runForMs || !options->scenarioPaths.empty() ||
+      (options->realtime || options->soakMs || options->soakGrid || options->runForMs || !options->scenarioPaths.empty() ||
        !options->junitFile.empty() || !options->screenshotFile.empty() || options->dumpScreen ||
        !options->coverageFile.empty() || options->traceFile == "-")) {
     std::fprintf(stderr,
@@ -109,12 +112,12 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
     return 2;
   }
   if (!options->realtime && !options->serve && options->scenarioPaths.empty() && !options->runForMs &&
-      options->catalogueDirectory.empty() && !options->soakMs) {
+      options->catalogueDirectory.empty() && !options->soakMs && !options->soakGrid) {
     std::fprintf(stderr,
                  "kalvero-cli: nothing to do: give --scenario FILE or --run-for DURATION (see --help)\n");
     return 2;
   }
-  if (options->soakMs && (options->realtime || !options->scenarioPaths.empty())) {
+  if ((options->soakMs || options->soakGrid) && (options->realtime || !options->scenarioPaths.empty())) {
     std::fprintf(stderr,
                  "kalvero-cli: --soak runs on its own in virtual time; drop --scenario and --realtime\n");
     return 2;

@@ -28,6 +28,7 @@ struct CliOptions {
   std::string bus;  // real time: a controller of its own on a socket
   std::string coverageFile;
   std::optional<uint64_t> soakMs;
+  bool soakGrid = false;
   uint32_t seed = 1;
   bool serve = false;  // drive one unit by JSON requests on standard input
   // A suite's part K of N (1-based): every N-th file, starting with the K-th.

@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
   if (!options.catalogueDirectory.empty())
     return CLI_WriteCatalogue(options.catalogueDirectory, options.language);
   SIM_SetStartLanguage(options.language);
-  if (options.soakMs) return CLI_RunSoak(options);
+  if (options.soakMs || options.soakGrid) return CLI_RunSoak(options);
   return options.realtime ? CLI_RunRealtime(options) : CLI_RunVirtual(options);
 }

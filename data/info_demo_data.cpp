@@ -25,7 +25,6 @@ constexpr DemoValue kValues[] = {
     {df::CirculationPump, 1},
     {df::ParticipantNumber, 1},
     {df::ExternalVoltagePercent, 0},
-    {df::MaximumHeatingPower, 70},
     {df::CodePlug, 0x0228},
     {df::BurnerHours, 1234},
     {df::BurnerStarts, 5678},

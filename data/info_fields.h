@@ -31,7 +31,6 @@ inline constexpr DatField StorageChargePump = DAT_Bit(B::Job0, 11, 6);
 inline constexpr DatField CirculationPump = DAT_Bit(B::Job0, 11, 7);
 inline constexpr DatField ParticipantNumber = DAT_Byte(B::Job0, 14);
 inline constexpr DatField ExternalVoltagePercent = DAT_Byte(B::Job0, 15);
-inline constexpr DatField MaximumHeatingPower = DAT_Byte(B::Job0, 16);
 inline constexpr DatField FlowSwitch = DAT_Bit(B::Job0, 17, 0);
 inline constexpr DatField CodePlug = DAT_Word(B::Job0, 18);
 

@@ -26,6 +26,9 @@ uint8_t currentKey = KEY_CODE_NONE;
 uint16_t repeatCount;
 uint8_t repeatFactor = 255;
 uint8_t acceleration;
+// The menu screen left by a pending conditional drop; nullptr for none.
+StateHandler screenLeft = nullptr;
+constexpr uint32_t kDropUnlessStill = 1;
 
 void setKeyTimer(uint16_t ticks) { AO_Post(AO_DTM, SIG_TIMER_K_SET, ticks); }
 
@@ -63,6 +66,14 @@ void resetTask() {
   repeatFactor = 255;
   repeatCount = 0;
   aliveDivider = kAliveReload;
+  screenLeft = nullptr;
+}
+
+void dropKeys(uint32_t kind) {
+  const bool conditional = kind == kDropUnlessStill;
+  if (!conditional || AO_GetState(AO_BED) != screenLeft)
+    AO_PurgeRange(AO_BED, SIG_KEY_FIRST_FLUSHED, SIG_KEY_LAST_FLUSHED);
+  if (conditional) screenLeft = nullptr;
 }
 
 }  // namespace
@@ -83,7 +94,7 @@ StateResult TAS_Task(Hsm* me, const Event* e) {
       repeatFactor = static_cast<uint8_t>(255 - (e->par & 0xFF));
       return nullptr;
     case SIG_TAS_FLUSH:
-      AO_PurgeRange(AO_BED, SIG_KEY_FIRST_FLUSHED, SIG_KEY_LAST_FLUSHED);
+      dropKeys(e->par);
       return nullptr;
     case SIG_TAS_DOWN:
       currentKey = static_cast<uint8_t>(e->par);
@@ -239,4 +250,10 @@ void TAS_KeyScan() {
 void TAS_ProcessReset() {
   samples[0] = samples[1] = 0;
   resetTask();
+}
+
+void TAS_DropKeysUnlessStill(StateHandler shown) {
+  if (screenLeft != nullptr) return;
+  screenLeft = shown;
+  if (!AO_Post(AO_TAS, SIG_TAS_FLUSH, kDropUnlessStill)) screenLeft = nullptr;
 }

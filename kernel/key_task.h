@@ -15,3 +15,10 @@ StateResult TAS_FastRepeat(Hsm* me, const Event* e);
 void TAS_KeyScan();
 
 void TAS_ProcessReset();
+
+// Asks the key task to drop the keys still queued for the menus once the
+// menu state machine has finished its event, unless by then it shows
+// `shown` again: a screen that only redraws or re-checks itself keeps the
+// keys pressed meanwhile, a screen really left drops the keys typed ahead
+// for it. The first call within one event counts.
+void TAS_DropKeysUnlessStill(StateHandler shown);

@@ -151,21 +151,25 @@ class Soak : public VirtualTimeHost::Listener {
         const simctl::FaultRecord& f = faults[between(0, faults.size() - 1)].fault;
         condition("fault", "{code: " + std::to_string(f.code) + ", source: " + std::to_string(f.source) +
                                ", category: " + std::to_string(f.category) + "}");
-        ++summary_.faultsRaised;
-        faultOn_ = true;
+        // A fault raised while one is pending takes its place.
+        ++(faultPending_ ? summary_.faultsReplaced : summary_.faultsRaised);
+        faultPending_ = true;
         break;
       }
       case 2:
       case 3:
         condition("fault", "off");
-        // Only a fault that was on is cleared: the summary's two counts pair up.
-        if (faultOn_) ++summary_.faultsCleared;
-        faultOn_ = false;
+        if (faultPending_) ++summary_.faultsCleared;
+        faultPending_ = false;
         break;
-      case 4:
-        condition("maintenance", chance(50) ? "on" : "off");
-        ++summary_.maintenanceRaised;
+      case 4: {
+        const bool on = chance(50);
+        condition("maintenance", on ? "on" : "off");
+        if (on && !maintenancePending_) ++summary_.maintenanceRaised;
+        if (!on && maintenancePending_) ++summary_.maintenanceCleared;
+        maintenancePending_ = on;
         break;
+      }
       case 5: {
         const char* state = chance(50) ? "filling" : "venting";
         condition(state, "on");
@@ -250,12 +254,13 @@ class Soak : public VirtualTimeHost::Listener {
   simctl::SimController controller_;
   std::mt19937 random_;
   SoakSummary summary_;
-  bool faultOn_ = false;  // a fault raised and not yet cleared
   std::string line_;
   uint64_t starts_ = 0;
   uint64_t lastRefreshMs_ = 0;
   uint64_t quietUntilMs_ = 0;
   bool stuckReported_ = false;
+  bool faultPending_ = false;
+  bool maintenancePending_ = false;
 };
 
 std::string thousands(uint64_t n) {
@@ -277,9 +282,10 @@ std::string SIM_FormatSoak(const SoakSummary& s, const SoakOptions& options, dou
                 SIM_FormatTimeMs(s.virtualMs).c_str(), options.seed, wallSeconds);
   std::string out = head;
   out += "  keys pressed      " + thousands(s.keysPressed) + "\n";
-  out +=
-      "  faults raised     " + thousands(s.faultsRaised) + ", cleared " + thousands(s.faultsCleared) + "\n";
-  out += "  maintenance       " + thousands(s.maintenanceRaised) + "\n";
+  out += "  faults            raised " + thousands(s.faultsRaised) + ", replaced by another " +
+         thousands(s.faultsReplaced) + ", cleared " + thousands(s.faultsCleared) + "\n";
+  out += "  maintenance       raised " + thousands(s.maintenanceRaised) + ", cleared " +
+         thousands(s.maintenanceCleared) + "\n";
   out += "  filling/venting   " + thousands(s.serviceStates) + "\n";
   out += "  link drops        " + thousands(s.linkDrops) + "\n";
   out += "  restarts          " + thousands(s.restarts) + "\n";

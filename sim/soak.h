@@ -30,9 +30,14 @@ struct SoakOptions {
 struct SoakSummary {
   uint64_t virtualMs = 0;
   uint64_t keysPressed = 0;
+  // A fault or maintenance message raised while none was pending; a fault
+  // raised while one was pending replaces it; cleared: one pending ended.
+  // So cleared never exceeds raised.
   uint64_t faultsRaised = 0;
+  uint64_t faultsReplaced = 0;
   uint64_t faultsCleared = 0;
   uint64_t maintenanceRaised = 0;
+  uint64_t maintenanceCleared = 0;
   uint64_t serviceStates = 0;  // filling or venting
   uint64_t linkDrops = 0;
   uint64_t restarts = 0;  // starts of the unit after the first

@@ -67,6 +67,7 @@ bool chooseMessage(Hsm* me, bool saverRequested) {
 }
 
 void chooseScreen(Hsm* me, uint32_t par) {
+  BAT_EndTestLeftRunning();
   const bool saverRequested = SYS_GetScreenSaverRequest() != 0;
   if (chooseMessage(me, saverRequested)) return;
   if (!saverRequested) {
@@ -157,6 +158,19 @@ uint32_t positionParameter(uint32_t par) {
 
 void refreshBasicDisplay(Hsm* me) { Menu_RedrawInPlace(me, &BGA_Grundanzeige); }
 
+// Service mode keeps the screen saver away, but the five minutes without a
+// key go on counting: once service mode ends (by its time-out, with nobody
+// at the unit) the saver starts at once when they have passed, else when
+// they pass. Without the saver the panel stayed bright and the daily
+// restart was refused until someone pressed a key.
+bool SaverDue = false;
+
+void startSaver(Hsm* me) {
+  SaverDue = false;
+  SYS_SetScreenSaverRequest(1);
+  HSM_Tran(me, &BGA_Grundanzeige, &BGA_Grundanzeige, 0);
+}
+
 // What both forms of the basic display menu share; `locked` selects the differences.
 StateResult basicDisplayMenu(Hsm* me, const Event* e, const ListMenuDef* def, bool locked) {
   switch (e->sig) {
@@ -170,9 +184,10 @@ StateResult basicDisplayMenu(Hsm* me, const Event* e, const ListMenuDef* def, bo
       // The hint timer keeps running over a redraw of the basic display;
       // the basic display stops it when it is left.
       ListMenu_SavePosition(def);
-      if (!Menu_Redrawing()) AO_Post(AO_TAS, SIG_TAS_FLUSH, 0);
+      Menu_DropKeysTypedAhead();
       return nullptr;
     case SIG_KEY_ANY:
+      SaverDue = false;
       Menu_ArmTimer(SIG_TIMER_G_SET, kScreenSaverTimeout);
       return &BGA_Grundanzeige;
     case SIG_KEY3_PRESS:
@@ -183,11 +198,16 @@ StateResult basicDisplayMenu(Hsm* me, const Event* e, const ListMenuDef* def, bo
       return nullptr;
     case SIG_TIMER_G_TIMEOUT:
       if (locked || MEN_Flags().serviceMode == 0) {
-        SYS_SetScreenSaverRequest(1);
-        HSM_Tran(me, &BGA_Grundanzeige, &BGA_Grundanzeige, 0);
+        startSaver(me);
       } else {
+        SaverDue = true;
+        Menu_ArmTimer(SIG_TIMER_G_SET, kScreenSaverTimeout);
         refreshBasicDisplay(me);
       }
+      return nullptr;
+    case SIG_MENU_INTERNAL_144:
+      MEN_EndServiceMode();
+      if (SaverDue) startSaver(me);
       return nullptr;
     case SIG_MENU_TICK:
       refreshBasicDisplay(me);
@@ -205,6 +225,7 @@ StateResult BGA_Grundanzeige(Hsm* me, const Event* e) {
   HSM_TraceState("BGA_Grundanzeige", e->sig);
   switch (e->sig) {
     case SIG_ENTRY:
+      SaverDue = false;
       Menu_ArmTimer(SIG_TIMER_G_SET, kScreenSaverTimeout);
       DIS_Request(kLinkRequestBasicDisplay);
       return nullptr;

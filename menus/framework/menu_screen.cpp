@@ -6,6 +6,7 @@
 #include "gui/core/gui.h"
 #include "gui/core/lcd.h"
 #include "kernel/active_object.h"
+#include "kernel/key_task.h"
 #include "menus/framework/menu_conditions.h"
 #include "menus/framework/menu_state.h"
 
@@ -148,23 +149,17 @@ void Menu_ArmTimer(Signal setSignal, uint32_t ticks) { AO_Post(AO_DTM, setSignal
 void Menu_BacklightOperating() { AO_Post(AO_BEL, SIG_BEL_RAMP_LEVEL2, 0); }
 void Menu_BacklightScreenSaver() { AO_Post(AO_BEL, SIG_BEL_RAMP_LEVEL1, 0); }
 
-namespace {
-bool Redrawing = false;
-}  // namespace
+void Menu_DropKeysTypedAhead() { TAS_DropKeysUnlessStill(AO_GetState(AO_BED)); }
 
 void Menu_CommonExit() {
   Menu_ArmTimer(SIG_TIMER_C_SET, 0);
-  if (!Redrawing) AO_Post(AO_TAS, SIG_TAS_FLUSH, 0);
+  Menu_DropKeysTypedAhead();
   AO_Post(AO_TAS, SIG_TAS_ACCEL, 0);
 }
 
 void Menu_RedrawInPlace(Hsm* me, StateHandler self, uint32_t parameter) {
-  Redrawing = true;
   HSM_Tran(me, self, self, parameter);
-  Redrawing = false;
 }
-
-bool Menu_Redrawing() { return Redrawing; }
 
 int Menu_CelsiusToShown(int celsius) {
   if (!MF_Fahrenheit()) return celsius;

@@ -85,14 +85,18 @@ void Menu_ArmTimer(Signal setSignal, uint32_t ticks);
 void Menu_BacklightOperating();
 void Menu_BacklightScreenSaver();
 
-// Stops the hint timer, drops queued key events and ends key acceleration.
-// Keys typed while a menu only redraws itself are the menu's own: they stay.
+// Stops the hint timer, drops the keys typed ahead for the screen left and
+// ends key acceleration.
 void Menu_CommonExit();
+// Keys queued for the menus are dropped once the current event is handled,
+// unless the same screen shows again by then: a screen that redraws or
+// re-checks itself (periodic refresh, new data, a time-out) by leaving and
+// entering its state keeps the keys pressed meanwhile.
+void Menu_DropKeysTypedAhead();
 
 // Redraws a menu in place: leaves `self` and enters it again through its
 // Init with `parameter`.
 void Menu_RedrawInPlace(Hsm* me, StateHandler self, uint32_t parameter = kInitRedraw);
-bool Menu_Redrawing();
 
 // Text of a temperature in whole °C, shown in the unit the user chose:
 // "53°C", "127°F", or "---°C" when invalid.

@@ -1,6 +1,7 @@
 // The general list of the plant, in the extended information and in the
 // diagnosis (which shows the outdoor and boiler temperatures as groups).
 #include "data/info_fields.h"
+#include "data/service_fields.h"
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
 #include "menus/information/info_conditions.h"
@@ -61,8 +62,9 @@ constexpr InfoRow kRows[] = {
     {.label = 55,                                                        // "Brennst.Verbr."
      .value = Info_Of(InfoKind::Count, df::FuelConsumption),
      .visible = &IC_FuelMetering},
+    // The stored value the service function sets, as the controller holds it.
     {.label = 163,  // "Maximale Heizleistung"
-     .value = Info_Of(InfoKind::Percent, df::MaximumHeatingPower),
+     .value = Info_Of(InfoKind::Percent, df::MaxHeatOutput),
      .visible = &IC_Diagnosis},
     {.label = 136, .value = Info_OnOff(df::InternalPump)},                     // "Interne Pumpe"
     {.label = 137, .value = Info_OnOff(df::InternalOutput)},                   // "Interner Ausgang"

@@ -146,6 +146,14 @@ constexpr WaitScreen kTestScreen{.title = kTitle,
 
 }  // namespace
 
+void BAT_EndTestLeftRunning() {
+  if (DAT_Flag(df::ActuatorTestActive) == 0) return;
+  // A 0 alone would keep a test alive that the controller has started but
+  // whose list the unit never took up; "no actuator" first takes it up.
+  request(kRequestNoActuator);
+  endTest();
+}
+
 StateResult BAT_AktorenTest(Hsm* me, const Event* e) {
   HSM_TraceState("BAT_AktorenTest", e->sig);
   if (handleCommon(me, e)) return nullptr;

@@ -13,6 +13,11 @@ StateResult BSVM_ServiceBeendenFeedback(Hsm* me, const Event* e);
 StateResult BAT_AktorenTest(Hsm* me, const Event* e);
 StateResult BAT_AktorenMenue(Hsm* me, const Event* e);
 StateResult BAT_TestAktor(Hsm* me, const Event* e);
+// Outside the actuator test's screens the controller has no business
+// running it: a test it still reports (the unit restarted or the link
+// dropped while an actuator ran) is ended. The basic display calls it
+// whenever it chooses its screen.
+void BAT_EndTestLeftRunning();
 
 // Flue gas check ("Prüfbetrieb"), below the basic display.
 StateResult BAP_Abgaspruefung(Hsm* me, const Event* e);

@@ -38,6 +38,11 @@ constexpr uint8_t kHeatOutputSelectableBits = 0x30;
 // Applies a command of the service functions (247 with function 13 or 14,
 // 248, 250); false for other commands and for values it does not take.
 bool SVC_ApplyCommand(PlantModel& m, uint8_t code, const std::vector<uint8_t>& telegram);
+// The unit identified itself after a start: the heat output and blower
+// speed it was trying are given up (their dialogs are gone with its last
+// life, and the unit cannot see a trial to end it); the stored values are in
+// force again.
+void SVC_UnitStarted(PlantModel& m);
 // Filling, venting and the burner on trial, after the clock moved.
 void SVC_Advance(PlantModel& m, uint32_t seconds);
 

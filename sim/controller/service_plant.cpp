@@ -87,6 +87,12 @@ bool SVC_ApplyCommand(PlantModel& m, uint8_t code, const std::vector<uint8_t>& t
   }
 }
 
+void SVC_UnitStarted(PlantModel& m) {
+  m.service.heatOutputTrial = -1;
+  m.service.blowerTrial[0] = -1;
+  m.service.blowerTrial[1] = -1;
+}
+
 void SVC_Advance(PlantModel& m, uint32_t seconds) {
   ServiceModel& s = m.service;
   if (s.fillingRuns) {

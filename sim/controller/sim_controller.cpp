@@ -5,6 +5,7 @@
 #include "data/data_fields.h"
 #include "sim/controller/bus_port.h"
 #include "sim/controller/protocol.h"
+#include "sim/controller/service_model.h"
 #include "sim/duration.h"
 #include "sim/start_language.h"
 #include "sim/virtual_time_host.h"
@@ -93,8 +94,10 @@ bool SimController::pollTelegram() {
   if (telegram.empty()) return false;
   if (telegram.size() >= 4 && telegram[0] == 20 && telegram[3] == 240) {
     if (stats_.firstIdentificationMs == 0) stats_.firstIdentificationMs = lastMs_;
-    // A unit that (re)starts its link has forgotten the status.
+    // A unit that (re)starts its link has forgotten the status, and the
+    // trials its dialogs kept up.
     lastStatus_.clear();
+    SVC_UnitStarted(model_);
   }
   pendingAnswer_ = CTL_Answer(model_, telegram);
   return true;

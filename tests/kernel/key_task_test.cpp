@@ -105,6 +105,21 @@ TEST_F(KeyTaskTest, FlushRemovesOnlyKeyEvents) {
   EXPECT_EQ(seen, (std::vector<Signal>{13, 85}));
 }
 
+// The menus ask to drop typed-ahead keys when they leave a state; the keys
+// stay when the same state shows again once the menus' event is done.
+TEST_F(KeyTaskTest, AConditionalFlushDropsKeysOnlyWhenTheMenusShowAnotherState) {
+  AO_Post(AO_BED, SIG_KEY1_PRESS, 0);
+  TAS_DropKeysUnlessStill(AO_GetState(AO_BED));
+  AO_Run();
+  EXPECT_EQ(k.eventsOf(SIG_KEY1_PRESS).size(), 1u);
+
+  AO_Post(AO_BED, SIG_KEY1_PRESS, 0);
+  TAS_DropKeysUnlessStill(&HSM_Top);             // left, and not shown again
+  TAS_DropKeysUnlessStill(AO_GetState(AO_BED));  // within the same event: the first counts
+  AO_Run();
+  EXPECT_EQ(k.eventsOf(SIG_KEY1_PRESS).size(), 1u);
+}
+
 TEST_F(KeyTaskTest, ShortBlipBetweenScansIsMissed) {
   k.runFor(100);
   k.test.host.setHardkey(kHardkeyHelp, true);

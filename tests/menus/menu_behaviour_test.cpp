@@ -3,6 +3,7 @@
 // and the help page of a fault.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -202,50 +203,105 @@ TEST(CircuitChoice, TitleNamesWhatTheCircuitIsChosenFor) {
   }
 }
 
-// The basic display and the list menus redraw themselves every 5.1 s by
-// leaving and entering their state; a key pressed just before must still
-// move the cursor, not be dropped with the keys meant for a menu left.
-TEST(MenuRedraw, AKeyPressedAroundThePeriodicRedrawIsNotLost) {
-  const struct {
-    const char* menu;
-    bool openWithMenuKey;
-    const char* secondLine;
-  } menus[] = {
-      {.menu = "basic display", .openWithMenuKey = false, .secondLine = "Warmwasser"},
-      {.menu = "main menu", .openWithMenuKey = true, .secondLine = "Warmwasser"},
-  };
-  for (const auto& m : menus) {
-    const uint64_t shown = kBasicDisplayShown + (m.openWithMenuKey ? 500 : 0);
-    for (uint64_t offset = 0; offset < 5100; offset += 20) {
-      MenuHost test;
-      if (m.openWithMenuKey) test.press(kBasicDisplayShown, kHardkeyMenu);
-      const uint64_t pressAt = shown + offset;
-      test.press(pressAt, kHardkeyDown);
-      const auto moved = test.showsAt(pressAt + 400, m.secondLine, true);
-      test.runUnitFor(pressAt + 500);
-      ASSERT_TRUE(*moved) << m.menu << ": Down pressed " << offset << " ms after it showed\n"
-                          << test.screen();
-    }
-  }
+// Every screen that redraws or re-checks itself (every 5.1 s, and the
+// blinking messages on their symbol's beat) does it by leaving and entering
+// its state; a key pressed just before must still act on it, not be dropped
+// with the keys typed ahead for a screen really left. One sweep of the whole
+// period, in 50 ms steps, over each such screen.
+struct RedrawingScreen {
+  const char* name;
+  // Puts the unit on the screen; `shownAt` is when it shows for sure.
+  std::function<void(MenuHost&)> open = [](MenuHost&) {};
+  uint64_t shownAt = kBasicDisplayShown;
+  uint8_t key = kHardkeyDown;
+  // What the key leads to: a text (inverted or not) or a state's Init.
+  const char* text = nullptr;
+  bool inverted = false;
+  const char* trace = nullptr;
+};
+
+void setAtStart(MenuHost& test, DatField field) {
+  test.at(1000, [field] { DAT_Set(field, 1); });
 }
 
-// The screen saver is redrawn every 5.1 s too; any key but Help must still
-// take the user back to the basic display.
-TEST(MenuRedraw, AKeyPressedAroundTheScreenSaversRedrawIsNotLost) {
-  uint64_t saverShown = 0;
-  {
-    MenuHost calibration;
-    calibration.runUnitFor(kBasicDisplayShown + 6 * 60 * 1000);
-    saverShown = calibration.firstSeen.at("\n BRA_RuheAnimation Init");
-  }
-  for (uint64_t offset = 0; offset < 5100; offset += 50) {
-    MenuHost test;
-    const uint64_t pressAt = saverShown + 1000 + offset;
-    test.press(pressAt, kHardkeyRight);
-    const auto back = test.showsAt(pressAt + 400, "Heizung", true);
-    test.runUnitFor(pressAt + 500);
-    ASSERT_TRUE(*back) << "Right pressed " << offset << " ms into the saver's second second\n"
-                       << test.screen();
+uint64_t screenSaverShown() {
+  MenuHost calibration;
+  calibration.runUnitFor(kBasicDisplayShown + 6 * 60 * 1000);
+  return calibration.firstSeen.at("\n BRA_RuheAnimation Init") + 1000;
+}
+
+TEST(MenuRedraw, AKeyPressedAroundAPeriodicRedrawOrRecheckIsNotLost) {
+  const RedrawingScreen screens[] = {
+      {.name = "basic display", .text = "Warmwasser", .inverted = true},
+      {.name = "main menu",
+       .open = [](MenuHost& t) { t.press(kBasicDisplayShown, kHardkeyMenu); },
+       .shownAt = kBasicDisplayShown + 500,
+       .text = "Warmwasser",
+       .inverted = true},
+      {.name = "screen saver", .shownAt = screenSaverShown(), .key = kHardkeyRight, .text = "Heizung"},
+      {.name = "information values",
+       .open =
+           [](MenuHost& t) {
+             t.press(kBasicDisplayShown, kHardkeyMenu);
+             for (int i = 0; i < 2; ++i) t.press(kBasicDisplayShown + 300 * (i + 1), kHardkeyDown);
+             t.press(kBasicDisplayShown + 1000, kHardkeyOk);
+             t.press(kBasicDisplayShown + 1400, kHardkeyOk);
+           },
+       .shownAt = kBasicDisplayShown + 2000,
+       .text = "Kesseltemperatur",
+       .inverted = true},
+      {.name = "filling message",
+       .open = [](MenuHost& t) { setAtStart(t, df::FillingActive); },
+       .key = kHardkeyOk,
+       .text = "Heizung",
+       .inverted = true},
+      {.name = "venting message",
+       .open = [](MenuHost& t) { setAtStart(t, df::VentingActive); },
+       .key = kHardkeyOk,
+       .text = "Heizung",
+       .inverted = true},
+      {.name = "flue gas check",
+       .open = [](MenuHost& t) { setAtStart(t, df::FlueGasCheck); },
+       .key = kHardkeyOk,
+       .text = "Heizung",
+       .inverted = true},
+      {.name = "lock-out message",
+       .open = [](MenuHost& t) { setAtStart(t, df::BurnerLockedOut); },
+       .key = kHardkeyOk,
+       .trace = "\n BSD_Stoerungsdialog Init"},
+      {.name = "fault message",
+       .open = [](MenuHost& t) { setAtStart(t, df::FaultMessage); },
+       .key = kHardkeyOk,
+       .trace = "\n BSD_Stoerungsdialog Init"},
+      {.name = "maintenance message",
+       .open = [](MenuHost& t) { setAtStart(t, df::MaintenanceMessage); },
+       .key = kHardkeyOk,
+       .trace = "\n BWD_WartungsDialog Init"},
+      {.name = "service functions",
+       .open =
+           [](MenuHost& t) {
+             t.at(kBasicDisplayShown, [&t] { t.host.setHardkey(kHardkeyMenuOk, true); });
+             t.at(kBasicDisplayShown + 4500, [&t] { t.host.setHardkey(kHardkeyMenuOk, false); });
+             for (int i = 0; i < 4; ++i) t.press(kBasicDisplayShown + 5000 + 300 * i, kHardkeyDown);
+             t.press(kBasicDisplayShown + 6300, kHardkeyOk);
+           },
+       .shownAt = kBasicDisplayShown + 7000,
+       .text = "Entlüftung",
+       .inverted = true},
+  };
+  for (const RedrawingScreen& screen : screens) {
+    for (uint64_t offset = 0; offset < 5100; offset += 50) {
+      MenuHost test;
+      screen.open(test);
+      const uint64_t pressAt = screen.shownAt + offset;
+      test.press(pressAt, screen.key);
+      const auto shown = screen.text != nullptr ? test.showsAt(pressAt + 400, screen.text, screen.inverted)
+                                                : std::make_shared<bool>(true);
+      test.runUnitFor(pressAt + 500);
+      const bool reached = screen.trace == nullptr || test.traces.find(screen.trace) != std::string::npos;
+      ASSERT_TRUE(*shown && reached) << screen.name << ": key pressed " << offset << " ms after it showed\n"
+                                     << test.screen();
+    }
   }
 }
 

@@ -131,7 +131,6 @@ constexpr FieldDoc kFields[] = {
     {df::CirculationPump, "circulation pump", "set: on"},
     {df::ParticipantNumber, "participant number", "the boiler's bus number"},
     {df::ExternalVoltagePercent, "external voltage percent", "percent"},
-    {df::MaximumHeatingPower, "maximum heating power", "percent"},
     {df::FlowSwitch, "flow switch", "set: water flows"},
     {df::CodePlug, "code plug", "the boiler's code plug number"},
     {df::OutdoorSensorPresent, "outdoor sensor present", "set: an outdoor sensor is fitted"},
