@@ -150,7 +150,9 @@ bool DIS_CarriedOverRestart(const uint8_t* slot) {
   return true;
 }
 
-uint32_t DIS_StampFor(const uint8_t* slot) { return DIS_IsWriteTelegram(slot) ? NewestStamp + 1 : NewestStamp; }
+uint32_t DIS_StampFor(const uint8_t* slot) {
+  return DIS_IsWriteTelegram(slot) ? NewestStamp + 1 : NewestStamp;
+}
 
 void DIS_NoteQueued(const uint8_t* slot, uint32_t stamp) {
   if (!DIS_IsWriteTelegram(slot)) return;

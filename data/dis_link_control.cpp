@@ -27,7 +27,8 @@ constexpr uint8_t kUnitType = 0x21;
 // guard word, a bad number) the unit does not trust what its memory holds
 // and starts empty, as after power-on.
 bool WritesCarriedOver(uint8_t resetReason) {
-  return resetReason == kResetDaily || resetReason == kResetController || resetReason == kResetLinkSupervision;
+  return resetReason == kResetDaily || resetReason == kResetController ||
+         resetReason == kResetLinkSupervision;
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void DIS_SetCyclicRequests(bool on) { cyclicRequests = on; }
 // The identification opens the exchange, before the writes a restart kept.
 void DIS_QueueIdentification() {
   const uint8_t params[] = {kProtocolVersion, 0, SYS_GetResetReason(), kUnitType, 0};
-  DIS_QueueTelegramFirst(
-      DIS_BuildTelegram(kIdentificationJob, DIS_TelegramBuffer()[2], kDisKindIdentification, params, sizeof params),
-      kDisTelegramSize);
+  DIS_QueueTelegramFirst(DIS_BuildTelegram(kIdentificationJob, DIS_TelegramBuffer()[2],
+                                           kDisKindIdentification, params, sizeof params),
+                         kDisTelegramSize);
 }

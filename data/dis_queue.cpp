@@ -11,7 +11,9 @@ uint8_t count;
 
 uint8_t advance(uint8_t index) { return static_cast<uint8_t>((index + 1) % kDisQueueSlots); }
 uint8_t back(uint8_t index) { return static_cast<uint8_t>((index + kDisQueueSlots - 1) % kDisQueueSlots); }
-uint8_t indexByAge(uint8_t age) { return static_cast<uint8_t>((writeIndex + kDisQueueSlots - 1 - age) % kDisQueueSlots); }
+uint8_t indexByAge(uint8_t age) {
+  return static_cast<uint8_t>((writeIndex + kDisQueueSlots - 1 - age) % kDisQueueSlots);
+}
 
 void fill(uint8_t index, const uint8_t* bytes, uint8_t size, uint32_t stamp) {
   uint8_t* slot = slots[index];

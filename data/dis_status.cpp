@@ -36,7 +36,8 @@ constexpr size_t kCommandedBitCount = sizeof kCommandedBits / sizeof kCommandedB
 void keepCommandedBits(uint8_t* kept) {
   for (size_t i = 0; i < kCommandedBitCount; ++i) {
     const CommandedBit& bit = kCommandedBits[i];
-    kept[i] = DIS_WriteUndelivered(bit.code, bit.firstParam) ? static_cast<uint8_t>(DAT_Get(bit.field)) : 0xFF;
+    kept[i] =
+        DIS_WriteUndelivered(bit.code, bit.firstParam) ? static_cast<uint8_t>(DAT_Get(bit.field)) : 0xFF;
   }
 }
 

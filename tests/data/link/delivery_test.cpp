@@ -67,7 +67,7 @@ class Delivery : public ::testing::Test {
 TEST_F(Delivery, AnAnswerReadBeforeAConfirmedWriteIsDroppedAndTheWritesOwnAnswerTaken) {
   DIS_QueueRequest(1, 1, 0);
   DIS_ProcessFrame();
-  ASSERT_FALSE(link.nextTelegram().empty());  // the controller has read the request
+  ASSERT_FALSE(link.nextTelegram().empty());                       // the controller has read the request
   DAT_CircuitRecord(1)[kRecordJob1Offset + kRoomSetpointAt] = 22;  // what the dialog stores
   ASSERT_TRUE(send(kSetpointCommand, {22}));
   link.answer(1, 1, {0, 20});  // read before the controller had the write
@@ -119,21 +119,21 @@ TEST_F(Delivery, ARestartKeepsTheWritesItMayKeepInTheirOrderAndTheIdentification
   const struct {
     uint8_t reason;
     bool kept;
-  } cases[] = {{kResetDaily, true},    {kResetController, true}, {kResetLinkSupervision, true},
-               {kResetGuardWord, false}, {kResetNone, false},     {130, false}};
+  } cases[] = {{kResetDaily, true},      {kResetController, true}, {kResetLinkSupervision, true},
+               {kResetGuardWord, false}, {kResetNone, false},      {130, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.reason));
     DIS_DeliveryProcessReset();
     DIS_InitLink();
     send(kSetpointCommand, {22});
     DIS_QueueRequest(15, 0, 0);
-    send(222, {3});          // actuator test
-    send(247, {13, 0xFF});   // filling switched on
-    send(247, {13, 0});      // and off
-    send(248, {60, 0x55});   // heat output tried
-    send(248, {60, 0xAA});   // and stored
-    send(247, {12, 0xFF});   // temperature unit
-    DIS_ProcessFrame();      // offered before the restart: the set-point
+    send(222, {3});         // actuator test
+    send(247, {13, 0xFF});  // filling switched on
+    send(247, {13, 0});     // and off
+    send(248, {60, 0x55});  // heat output tried
+    send(248, {60, 0xAA});  // and stored
+    send(247, {12, 0xFF});  // temperature unit
+    DIS_ProcessFrame();     // offered before the restart: the set-point
     SYS_SetResetReason(c.reason);
     DIS_InitLink();
     const std::vector<Bytes> expected = {
