@@ -213,6 +213,14 @@ bool DIS_WriteUndelivered(uint8_t code, uint8_t firstParam) {
   return false;
 }
 
+bool DIS_WritesOnTheirWay() {
+  for (uint8_t i = 0; i < OfferedCount; ++i)
+    if (DIS_IsWriteTelegram(OfferedList[i].slot)) return true;
+  for (uint8_t age = 0; const uint8_t* slot = DIS_QueueSlotByAge(age); ++age)
+    if (DIS_IsWriteTelegram(slot)) return true;
+  return false;
+}
+
 void DIS_GiveBackAfterLinkReset() {
   DIS_WantUnfinishedAgain();
   rebuildQueue(false, true);

@@ -43,6 +43,9 @@ bool DIS_AnswerAwaited(uint8_t index);
 // An offered or queued write of command `code` whose byte 4 is `firstParam`.
 bool DIS_WriteUndelivered(uint8_t code, uint8_t firstParam);
 
+// A write queued, offered, or read by the controller and not yet answered.
+bool DIS_WritesOnTheirWay();
+
 // After a link reset: offered writes go back to the front of the queue in
 // their order, data requests leave the queue and their jobs are wanted again.
 void DIS_GiveBackAfterLinkReset();
