@@ -1,5 +1,6 @@
 #include "data/dis_delivery.h"
 
+#include "data/dis_frame.h"
 #include "data/dis_jobs.h"
 #include "data/dis_queue.h"
 #include "data/dis_write_merge.h"
@@ -16,6 +17,7 @@ struct Offered {
   uint8_t slot[kDisSlotSize];
   uint32_t stamp;
   uint8_t index;
+  bool read;
 };
 
 // Offered telegrams, oldest first.
@@ -33,6 +35,7 @@ uint16_t StaleAnswers;
 // first goes with it.
 struct NameHead {
   uint8_t slot[kDisSlotSize];
+  uint32_t stamp;  // older than its second telegram's: its own answer stays out of date
   bool awaitingTail;
 };
 NameHead NameHeads[kNameCircuits];
@@ -119,7 +122,7 @@ void consider(const uint8_t* slot, uint32_t stamp, bool restart) {
   if (restart && !DIS_CarriedOverRestart(slot)) return;
   if (isNamePart(slot, kNameTailPart)) {
     const NameHead& head = NameHeads[slot[2] - 1];
-    if (head.awaitingTail && !keptHeadFor(slot[2]) && head.slot[2] == slot[2]) keep(head.slot, stamp);
+    if (head.awaitingTail && !keptHeadFor(slot[2])) keep(head.slot, head.stamp);
   }
   keep(slot, stamp);
 }
@@ -172,21 +175,30 @@ void DIS_NoteOffered(const uint8_t* slot, uint32_t stamp) {
       DIS_CountQueued(oldest.index);
     removeOffered(0);
   }
+  // A telegram is offered only once the one before was read.
+  for (uint8_t i = 0; i < OfferedCount; ++i) OfferedList[i].read = true;
   Offered& entry = OfferedList[OfferedCount++];
   copySlot(entry.slot, slot);
   entry.stamp = stamp;
   entry.index = indexOf(slot);
+  entry.read = false;
   if (isNamePart(slot, kNameHeadPart)) {
     NameHead& head = NameHeads[slot[2] - 1];
     copySlot(head.slot, slot);
+    head.stamp = stamp;
     head.awaitingTail = true;
   }
+}
+
+void DIS_NoteRead() {
+  // Only the newest can still wait in its object.
+  if (OfferedCount > 0 && !DIS_TransmitPending()) OfferedList[OfferedCount - 1].read = true;
 }
 
 bool DIS_TakeAnswered(uint8_t index, bool* fresh) {
   for (uint8_t i = 0; i < OfferedCount; ++i) {
     const Offered& entry = OfferedList[i];
-    if (entry.index != index) continue;
+    if (entry.index != index || !entry.read) continue;
     *fresh = index >= kDisStatusCount || LastWriteStamp[index] <= entry.stamp;
     if (isNamePart(entry.slot, kNameTailPart)) NameHeads[entry.slot[2] - 1].awaitingTail = false;
     removeOffered(i);

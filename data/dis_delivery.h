@@ -34,7 +34,12 @@ void DIS_NoteQueued(const uint8_t* slot, uint32_t stamp);
 
 // The telegram moved into its object for the controller to read.
 void DIS_NoteOffered(const uint8_t* slot, uint32_t stamp);
-// The oldest offered telegram of status index `index` is answered: false
+// At every frame, before anything else: the offered telegram counts as read
+// once the controller has taken it from its object. Only read telegrams
+// can be answered: an answer the controller owed from before a link reset
+// is not taken for the answer to a telegram offered again.
+void DIS_NoteRead();
+// The oldest read telegram of status index `index` is answered: false
 // when none waits for an answer. `fresh` is false for an answer that is out
 // of date (see above).
 bool DIS_TakeAnswered(uint8_t index, bool* fresh);

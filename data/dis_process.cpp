@@ -77,6 +77,7 @@ void processAnswer() {
 }  // namespace
 
 void DIS_ProcessFrame() {
+  DIS_NoteRead();
   requestMaskedJobs();
   if (DIS_GetFlags() & kDisFlagStatus) DIS_ProcessStatusRecord();
   DIS_QueueNextWantedJob();

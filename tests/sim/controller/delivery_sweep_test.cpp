@@ -111,28 +111,20 @@ const std::string kLinkSilence = R"(  - controller: {silent: on}
   - delay: 1s
 )";
 
-struct Run {
+struct FaultRun {
   bool passed = false;
   std::string failure;
-  // Circuit 1's room set-point as the data image held it, every 50 ms from
-  // the confirmation on.
+  // Circuit 1's room set-point as the data image held it, every 50 ms.
   std::vector<std::pair<uint64_t, uint32_t>> shownSetpoint;
-  uint64_t confirmedMs = 0;
 };
 
-size_t stepCount(const std::string& steps) {
-  Scenario scenario;
-  std::string error;
-  return SIM_ParseScenario(steps, "steps.yaml", &scenario, &error) ? scenario.steps.size() : 0;
-}
-
-Run runWithFault(const std::string& confirm, int offsetMs, const std::string& fault,
-                 const std::string& check) {
+FaultRun runWithFault(const std::string& confirm, int offsetMs, const std::string& fault,
+                      const std::string& check) {
   const std::string yaml =
       kBoot + confirm + "  - delay: " + std::to_string(offsetMs) + "ms\n" + fault + check;
   Scenario scenario;
   std::string error;
-  Run run;
+  FaultRun run;
   if (!SIM_ParseScenario(yaml, "sweep.yaml", &scenario, &error)) {
     run.failure = error;
     return run;
@@ -154,9 +146,6 @@ Run runWithFault(const std::string& confirm, int offsetMs, const std::string& fa
   SIM_SetStartLanguage(std::nullopt);
   run.passed = runner.passed();
   run.failure = runner.failureMessage();
-  // The confirmation's last step sees the feedback.
-  const size_t confirmed = stepCount(kBoot + confirm) - 1;
-  if (confirmed < runner.outcomes().size()) run.confirmedMs = runner.outcomes()[confirmed].endMs;
   run.shownSetpoint = std::move(samples);
   return run;
 }
@@ -177,15 +166,25 @@ TEST_P(DeliverySweep, TheConfirmedValueArrivesWholeWheneverTheFaultComes) {
   int failures = 0;
   for (int offset = 0; offset <= kWindowMs; offset += kStepMs) {
     SCOPED_TRACE(std::string(c.what) + " " + std::to_string(offset) + " ms after the confirmation");
-    const Run run = runWithFault(*c.confirm, offset, *c.fault, *c.check);
+    const FaultRun run = runWithFault(*c.confirm, offset, *c.fault, *c.check);
     EXPECT_TRUE(run.passed) << run.failure;
     failures += run.passed ? 0 : 1;
     if (!neverFlipsBack) continue;
-    ASSERT_GT(run.confirmedMs, 0u);
-    for (const auto& [time, value] : run.shownSetpoint)
-      if (time >= run.confirmedMs) ASSERT_EQ(value, 22u) << "at " << time << " ms";
+    // The dialog stores 22 in the data image when it confirms.
+    bool confirmed = false;
+    for (const auto& [time, value] : run.shownSetpoint) {
+      confirmed = confirmed || value == 22;
+      if (confirmed) ASSERT_EQ(value, 22u) << "flipped back at " << time << " ms";
+    }
+    EXPECT_TRUE(confirmed);
   }
   EXPECT_EQ(failures, 0);
+}
+
+std::string sweepName(const ::testing::TestParamInfo<SweepCase>& param) {
+  const char* names[] = {"SetpointResetRequest", "SetpointLinkSilence", "NameResetRequest",
+                         "NameLinkSilence"};
+  return names[param.index];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,10 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"set-point, link silence", &kConfirmSetpoint, &kLinkSilence, &kCheckSetpoint},
                       SweepCase{"name, reset request", &kConfirmName, &kResetRequest, &kCheckName},
                       SweepCase{"name, link silence", &kConfirmName, &kLinkSilence, &kCheckName}),
-    [](const ::testing::TestParamInfo<SweepCase>& info) {
-      const char* names[] = {"SetpointResetRequest", "SetpointLinkSilence", "NameResetRequest",
-                             "NameLinkSilence"};
-      return std::string(names[info.index]);
-    });
+    sweepName);
 
 }  // namespace
