@@ -174,7 +174,8 @@ TEST_P(DeliverySweep, TheConfirmedValueArrivesWholeWheneverTheFaultComes) {
     bool confirmed = false;
     for (const auto& [time, value] : run.shownSetpoint) {
       confirmed = confirmed || value == 22;
-      if (confirmed) ASSERT_EQ(value, 22u) << "flipped back at " << time << " ms";
+      if (!confirmed) continue;
+      ASSERT_EQ(value, 22u) << "flipped back at " << time << " ms";
     }
     EXPECT_TRUE(confirmed);
   }
