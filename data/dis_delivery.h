@@ -59,8 +59,9 @@ void DIS_GiveBackAfterLinkReset();
 // Job statuses must be reset afterwards (DIS_RecountQueued).
 void DIS_KeepAfterRestart(bool carryWrites);
 
-// Answers dropped as out of date, and writes a full queue could not keep
-// over a link reset or restart (diagnostics and tests).
+// Answers dropped as out of date (diagnostics and tests). A write that a
+// full queue cannot take back after a link reset or a restart is counted
+// with the refused writes (DIS_RefusedWrites).
 uint16_t DIS_StaleAnswers();
 
 // Back to the state of a fresh process (nothing pending).
