@@ -155,7 +155,13 @@ void DIS_PrepareTransmit(uint8_t objectId) {
   busSignal();
 }
 
-bool DIS_TransmitPending() { return tx.preparedLength > 0; }
+// The bus routine clears the length when the controller has read the object.
+bool DIS_TransmitPending() {
+  __disable_interrupt();
+  const bool pending = tx.preparedLength > 0;
+  __enable_interrupt();
+  return pending;
+}
 
 void DIS_ResetFrameState() {
   rx = Reception{};

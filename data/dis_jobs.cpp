@@ -1,6 +1,7 @@
 #include "data/dis_jobs.h"
 
 #include "data/data_fields.h"
+#include "data/dis_delivery.h"
 #include "data/dis_frame.h"
 #include "data/dis_objects.h"
 #include "data/dis_queue.h"
@@ -38,11 +39,6 @@ uint8_t requestCircuit(uint8_t job) {
 }
 
 uint8_t requestPart(uint8_t job) { return job == 25 ? 1 : 0; }
-
-void countQueued(uint8_t index) {
-  const uint8_t status = jobStatus[index];
-  jobStatus[index] = status > kJobIdle ? static_cast<uint8_t>(status + 1) : kJobQueued;
-}
 
 void countSent(uint8_t index) {
   const uint8_t status = jobStatus[index];
@@ -114,7 +110,8 @@ void DIS_Request(uint8_t job) {
   jobStatus[DIS_StatusIndex(job, 3)] = kJobIdle;
 }
 
-bool DIS_QueueJob(uint8_t job, uint8_t circuit, uint8_t kind, const uint8_t* params, uint8_t paramCount) {
+const uint8_t* DIS_BuildTelegram(uint8_t job, uint8_t circuit, uint8_t kind, const uint8_t* params,
+                                 uint8_t paramCount) {
   uint8_t* telegram = DIS_TelegramBuffer();
   telegram[0] = kDisRequestObjectId;
   telegram[1] = DIS_JobAndSequence(job, DIS_TelegramSequence());
@@ -124,7 +121,11 @@ bool DIS_QueueJob(uint8_t job, uint8_t circuit, uint8_t kind, const uint8_t* par
     const uint8_t k = static_cast<uint8_t>(i - kTelegramParamFirst);
     telegram[i] = k < paramCount ? params[k] : 0;
   }
-  return DIS_QueueTelegram(telegram, kDisTelegramSize);
+  return telegram;
+}
+
+bool DIS_QueueJob(uint8_t job, uint8_t circuit, uint8_t kind, const uint8_t* params, uint8_t paramCount) {
+  return DIS_QueueTelegram(DIS_BuildTelegram(job, circuit, kind, params, paramCount), kDisTelegramSize);
 }
 
 bool DIS_QueueRequest(uint8_t job, uint8_t circuit, uint8_t part) {
@@ -132,14 +133,45 @@ bool DIS_QueueRequest(uint8_t job, uint8_t circuit, uint8_t part) {
 }
 
 bool DIS_QueueTelegram(const uint8_t* telegram, uint8_t size) {
+  const uint32_t stamp = DIS_StampFor(telegram);
   // A replaced telegram is already counted on its job.
-  if (DIS_ReplaceQueuedSetting(telegram, size)) return true;
-  if (!DIS_QueuePush(telegram, size)) {
-    if (telegram[0] == kDisWriteSlotMarker || telegram[3] != kDisKindDataRequest) DIS_CountRefusedWrite();
+  if (DIS_ReplaceQueuedSetting(telegram, size, stamp)) {
+    DIS_NoteQueued(telegram, stamp);
+    return true;
+  }
+  if (!DIS_QueuePush(telegram, size, stamp)) {
+    if (DIS_IsWriteTelegram(telegram)) DIS_CountRefusedWrite();
     return false;
   }
-  countQueued(DIS_StatusIndex(DIS_JobOf(telegram[1]), telegram[2]));
+  DIS_NoteQueued(telegram, stamp);
+  DIS_CountQueued(DIS_StatusIndex(DIS_JobOf(telegram[1]), telegram[2]));
   return true;
+}
+
+bool DIS_QueueTelegramFirst(const uint8_t* telegram, uint8_t size) {
+  const uint32_t stamp = DIS_StampFor(telegram);
+  if (!DIS_QueuePushFront(telegram, size, stamp)) return false;
+  DIS_NoteQueued(telegram, stamp);
+  DIS_CountQueued(DIS_StatusIndex(DIS_JobOf(telegram[1]), telegram[2]));
+  return true;
+}
+
+bool DIS_QueueHasRoom(uint8_t telegrams) { return DIS_QueueCount() + telegrams <= kDisQueueSlots; }
+
+void DIS_CountQueued(uint8_t index) {
+  if (index >= kDisStatusCount) return;
+  const uint8_t status = jobStatus[index];
+  jobStatus[index] = status > kJobIdle ? static_cast<uint8_t>(status + 1) : kJobQueued;
+}
+
+void DIS_RecountQueued() {
+  for (uint8_t age = 0; const uint8_t* slot = DIS_QueueSlotByAge(age); ++age)
+    DIS_CountQueued(DIS_StatusIndex(DIS_JobOf(slot[1]), slot[2]));
+}
+
+void DIS_WantUnfinishedAgain() {
+  for (uint8_t& status : jobStatus)
+    if (status >= kJobAwaited) status = kJobWanted;
 }
 
 void DIS_QueueNextWantedJob() {
@@ -162,8 +194,11 @@ void DIS_SendNextTelegram() {
   // answer they no longer hold the next one back: never overwrite an
   // offered telegram that the controller has not read yet.
   if (DIS_TransmitPending()) return;
-  const uint8_t* slot = DIS_QueueFront();
+  uint8_t slot[kDisSlotSize];
+  for (uint8_t i = 0; i < kDisSlotSize; ++i) slot[i] = DIS_QueueFront()[i];
+  const uint32_t stamp = DIS_QueueFrontStamp();
+  DIS_QueuePop();
   offerSlot(slot);
   countSent(DIS_StatusIndex(DIS_JobOf(slot[1]), slot[2]));
-  DIS_QueuePop();
+  DIS_NoteOffered(slot, stamp);
 }

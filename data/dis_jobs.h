@@ -40,13 +40,27 @@ bool DIS_JobRequestable(uint8_t job);
 // Marks a job wanted; job numbers of 36 and more restart the unit.
 void DIS_Request(uint8_t job);
 
-// Builds a telegram for `job` from the telegram buffer (byte 3 := kind,
-// byte 4 := first parameter, the other parameters cleared) and queues it.
+// Builds a telegram for `job` in the telegram buffer (byte 3 := kind,
+// bytes 4.. := the parameters, the others cleared) and returns the buffer.
+const uint8_t* DIS_BuildTelegram(uint8_t job, uint8_t circuit, uint8_t kind, const uint8_t* params,
+                                 uint8_t paramCount);
+// Builds the telegram and queues it.
 bool DIS_QueueJob(uint8_t job, uint8_t circuit, uint8_t kind, const uint8_t* params, uint8_t paramCount);
 // Queues a data request of `job` for `circuit` with byte 4 = `part`.
 bool DIS_QueueRequest(uint8_t job, uint8_t circuit, uint8_t part);
 // Queues a prepared telegram of `size` bytes and counts it on its job.
 bool DIS_QueueTelegram(const uint8_t* telegram, uint8_t size);
+// The same in front of every queued telegram.
+bool DIS_QueueTelegramFirst(const uint8_t* telegram, uint8_t size);
+// Room for this many more telegrams in the queue.
+bool DIS_QueueHasRoom(uint8_t telegrams);
+
+// One more queued telegram of status index `index`.
+void DIS_CountQueued(uint8_t index);
+// Counts every queued telegram on its job again (after the queue was rebuilt).
+void DIS_RecountQueued();
+// Jobs queued or awaited become wanted (their telegrams or answers are gone).
+void DIS_WantUnfinishedAgain();
 
 // The first wanted job in priority order, queued while fewer than three
 // telegrams wait.

@@ -1,6 +1,7 @@
 #include "data/dis_link_control.h"
 
 #include "data/data_image.h"
+#include "data/dis_delivery.h"
 #include "data/dis_frame.h"
 #include "data/dis_jobs.h"
 #include "data/dis_objects.h"
@@ -20,6 +21,16 @@ constexpr uint8_t kTelegramSequence = 2;
 constexpr uint8_t kProtocolVersion = 3;
 constexpr uint8_t kUnitType = 0x21;
 
+// Writes the screens confirmed survive the restarts the unit makes in an
+// orderly way: the daily restart, the controller's reset request and the
+// restart after the link stayed silent. After an internal error (a damaged
+// guard word, a bad number) the unit does not trust what its memory holds
+// and starts empty, as after power-on.
+bool WritesCarriedOver(uint8_t resetReason) {
+  return resetReason == kResetDaily || resetReason == kResetController ||
+         resetReason == kResetLinkSupervision;
+}
+
 }  // namespace
 
 void DIS_InitLink() {
@@ -31,7 +42,7 @@ void DIS_InitLink() {
   request[0] = kDisRequestObjectId;
   request[1] = DIS_JobAndSequence(0, kStartSequence);
   request[2] = 1;
-  DIS_ClearQueue();
+  DIS_KeepAfterRestart(WritesCarriedOver(SYS_GetResetReason()));
   uint8_t* telegram = DIS_TelegramBuffer();
   for (uint8_t i = 0; i < kDisTelegramSize; ++i) telegram[i] = 0;
   telegram[0] = kDisRequestObjectId;
@@ -39,6 +50,7 @@ void DIS_InitLink() {
   telegram[2] = 1;
   telegram[3] = kDisKindDataRequest;
   DIS_ResetJobs();
+  DIS_RecountQueued();
   request[1] = DIS_JobAndSequence(DIS_JobOf(request[1]), DIS_GetCurrentSequence());
   DIS_ResetFrameCounters();
   cyclicRequests = true;
@@ -48,6 +60,7 @@ void DIS_InitLink() {
 void DIS_LinkReset() {
   DIS_BusDisable();
   DIS_BusReset();
+  DIS_GiveBackAfterLinkReset();
   DIS_ResetFrameState();
   DIS_TouchLastFrameTime();
   DIS_BusEnable();
@@ -76,7 +89,10 @@ void DIS_Supervise() {
 bool DIS_CyclicRequests() { return cyclicRequests; }
 void DIS_SetCyclicRequests(bool on) { cyclicRequests = on; }
 
+// The identification opens the exchange, before the writes a restart kept.
 void DIS_QueueIdentification() {
   const uint8_t params[] = {kProtocolVersion, 0, SYS_GetResetReason(), kUnitType, 0};
-  DIS_QueueJob(kIdentificationJob, DIS_TelegramBuffer()[2], kDisKindIdentification, params, sizeof params);
+  DIS_QueueTelegramFirst(DIS_BuildTelegram(kIdentificationJob, DIS_TelegramBuffer()[2],
+                                           kDisKindIdentification, params, sizeof params),
+                         kDisTelegramSize);
 }

@@ -2,6 +2,7 @@
 
 #include "data/data_fields.h"
 #include "data/dis_answer_copy.h"
+#include "data/dis_delivery.h"
 #include "data/dis_frame.h"
 #include "data/dis_jobs.h"
 #include "data/dis_objects.h"
@@ -38,9 +39,10 @@ void takeAnswer(uint8_t* answer) {
   __enable_interrupt();
 }
 
-// The plain entry of jobs 0..2 follows the answer of the current circuit.
+// The job is idle once nothing of it is queued or awaited any more; the
+// plain entry of jobs 0..2 follows the answer of the current circuit.
 void markAnswered(uint8_t job, uint8_t circuit, uint8_t index) {
-  DIS_SetJobStatus(index, kJobIdle);
+  if (DIS_GetJobStatus(index) == kJobAwaited && !DIS_AnswerAwaited(index)) DIS_SetJobStatus(index, kJobIdle);
   if (job >= kDisCircuitJobs || index == job) return;
   const auto current = static_cast<uint8_t>(DAT_Get(df::CurrentCircuit));
   if (current == 0 || current == circuit) DIS_SetJobStatus(job, kJobIdle);
@@ -54,13 +56,18 @@ void processAnswer() {
   const uint8_t circuit = answer[kDisAnswerCircuit];
   DIS_SetCurrentSequence(DIS_SequenceOf(answer[0]));
   const uint8_t index = DIS_StatusIndex(job, circuit);
-  const bool accepted = job < kDisJobCount && circuit <= 2 && DIS_GetJobStatus(index) == kJobAwaited &&
-                        DIS_SequenceOf(DIS_RequestBuffer()[1]) == DIS_GetCurrentSequence();
+  bool fresh = true;
+  const bool accepted = job < kDisJobCount && circuit <= 2 &&
+                        DIS_SequenceOf(DIS_RequestBuffer()[1]) == DIS_GetCurrentSequence() &&
+                        DIS_TakeAnswered(index, &fresh);
   if (!accepted) {
     ++unmatchedAnswers;
     return;
   }
   markAnswered(job, circuit, index);
+  // Read by the controller before it had a write the unit has confirmed
+  // since: the write's own answer follows with the job's data.
+  if (!fresh) return;
   AO_Post(AO_BED, SIG_DATA_165, 0);
   DIS_CopyAnswer(job, answer);
 }
@@ -68,6 +75,7 @@ void processAnswer() {
 }  // namespace
 
 void DIS_ProcessFrame() {
+  DIS_NoteRead();
   requestMaskedJobs();
   if (DIS_GetFlags() & kDisFlagStatus) DIS_ProcessStatusRecord();
   DIS_QueueNextWantedJob();

@@ -27,12 +27,18 @@ uint8_t DIS_TelegramSequence();
 
 void DIS_ClearQueue();
 // Copies `size` bytes (at most a slot) into the next slot; the rest of the
-// slot is cleared. False when all slots are taken.
-bool DIS_QueuePush(const uint8_t* telegram, uint8_t size);
+// slot is cleared. `stamp` goes with the slot (see dis_delivery.h). False
+// when all slots are taken.
+bool DIS_QueuePush(const uint8_t* telegram, uint8_t size, uint32_t stamp = 0);
+// The same in front of the oldest slot: the telegram goes out next.
+bool DIS_QueuePushFront(const uint8_t* telegram, uint8_t size, uint32_t stamp = 0);
 uint8_t DIS_QueueCount();
-// Oldest slot; only valid while the count is not 0.
+// Oldest slot and its stamp; only valid while the count is not 0.
 const uint8_t* DIS_QueueFront();
+uint32_t DIS_QueueFrontStamp();
 // The slot queued `age` telegrams before the newest (0: the newest);
 // nullptr when fewer are queued.
 uint8_t* DIS_QueueSlotByAge(uint8_t age);
+uint32_t DIS_QueueStampByAge(uint8_t age);
+void DIS_QueueSetStampByAge(uint8_t age, uint32_t stamp);
 void DIS_QueuePop();

@@ -1,6 +1,9 @@
 #include "data/dis_status.h"
 
+#include <cstddef>
+
 #include "data/data_fields.h"
+#include "data/dis_delivery.h"
 #include "data/dis_frame.h"
 #include "data/dis_objects.h"
 #include "kernel/active_object.h"
@@ -15,6 +18,33 @@ constexpr uint16_t kMaintenanceBit = 1u << 14;
 constexpr uint16_t kResetRequestBit = 1u << 15;
 constexpr uint8_t kByte7EventBit = 1u << 5;
 constexpr uint8_t kCircuitGroupsAt = 8;
+
+// Bits of the status record that a command of the unit switches. Until the
+// controller has answered the command, a status record it wrote before it
+// had the command would switch the bit back: the unit keeps its own value.
+struct CommandedBit {
+  uint8_t code;
+  uint8_t firstParam;
+  DatField field;
+};
+constexpr CommandedBit kCommandedBits[] = {
+    {.code = 247, .firstParam = 1, .field = df::FlueGasCheck},  // service function 1: flue gas check
+};
+constexpr size_t kCommandedBitCount = sizeof kCommandedBits / sizeof kCommandedBits[0];
+
+// Values of the commanded bits whose command is on its way; 0xFF: none.
+void keepCommandedBits(uint8_t* kept) {
+  for (size_t i = 0; i < kCommandedBitCount; ++i) {
+    const CommandedBit& bit = kCommandedBits[i];
+    kept[i] =
+        DIS_WriteUndelivered(bit.code, bit.firstParam) ? static_cast<uint8_t>(DAT_Get(bit.field)) : 0xFF;
+  }
+}
+
+void restoreCommandedBits(const uint8_t* kept) {
+  for (size_t i = 0; i < kCommandedBitCount; ++i)
+    if (kept[i] != 0xFF) DAT_Set(kCommandedBits[i].field, kept[i]);
+}
 
 bool newlySet(uint32_t now, uint32_t before, uint32_t bit) { return (now & bit) != 0 && (before & bit) == 0; }
 bool newlyCleared(uint32_t now, uint32_t before, uint32_t bit) {
@@ -75,9 +105,12 @@ void applySuppression() {
 
 void DIS_ProcessStatusRecord() {
   uint8_t* status = DAT_Block(DatBlock::Status);
+  uint8_t kept[kCommandedBitCount];
+  keepCommandedBits(kept);
   __disable_interrupt();
   for (uint16_t i = 0; i < kStatusRecordSize; ++i) status[i] = DIS_StatusBuffer()[i];
   __enable_interrupt();
+  restoreCommandedBits(kept);
 
   const auto word = static_cast<uint16_t>(DAT_Get(df::StatusWord));
   const auto byte7 = static_cast<uint8_t>(DAT_Get(df::StatusByte7));

@@ -3,6 +3,7 @@
 #include "data/data_fields.h"
 #include "data/dis_jobs.h"
 #include "data/dis_queue.h"
+#include "data/dis_write_merge.h"
 #include "kernel/active_object.h"
 
 namespace {
@@ -90,10 +91,15 @@ bool DIS_SendClock(uint8_t code, uint32_t seconds) {
 bool DIS_SendCircuitName(uint8_t circuit, const uint16_t* units, uint8_t count) {
   if (circuit != 1 && circuit != 2) return false;
   if (count > kCircuitNameLength) count = kCircuitNameLength;
+  // The two telegrams go together or not at all.
+  if (!DIS_QueueHasRoom(2)) {
+    DIS_CountRefusedWrite();
+    return false;
+  }
   const uint8_t language = DAT_GetLanguage();
   DAT_SetCircuitName(circuit, units, count, language);
   const uint8_t first = count < kNamePartLength ? count : kNamePartLength;
-  const bool queued = queueNamePart(circuit, kNameFirstPart, units, first);
-  return queueNamePart(circuit, kNameFirstPart + 1, units + first, static_cast<uint8_t>(count - first)) &&
-         queued;
+  queueNamePart(circuit, kNameFirstPart, units, first);
+  queueNamePart(circuit, kNameFirstPart + 1, units + first, static_cast<uint8_t>(count - first));
+  return true;
 }

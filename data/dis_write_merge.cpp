@@ -61,7 +61,7 @@ bool sameSetting(const SettingCommand& command, const uint8_t* a, const uint8_t*
 
 }  // namespace
 
-bool DIS_ReplaceQueuedSetting(const uint8_t* telegram, uint8_t size) {
+bool DIS_ReplaceQueuedSetting(const uint8_t* telegram, uint8_t size, uint32_t stamp) {
   const SettingCommand* command = settingOf(telegram);
   if (command == nullptr || size > kDisTelegramSize) return false;
   // Newest first: the same command for the same circuit and job.
@@ -74,6 +74,7 @@ bool DIS_ReplaceQueuedSetting(const uint8_t* telegram, uint8_t size) {
       continue;
     }
     for (uint8_t i = 0; i < size; ++i) slot[i] = telegram[i];
+    DIS_QueueSetStampByAge(age, stamp);
     return true;
   }
   return false;

@@ -1,6 +1,7 @@
 #include "kernel/app.h"
 
 #include "data/data_image.h"
+#include "data/dis_delivery.h"
 #include "data/display_link.h"
 #include "gui/core/gui.h"
 #include "gui/core/text.h"
@@ -205,6 +206,7 @@ void APP_ProcessReset() {
   DTM_ProcessReset();
   TAS_ProcessReset();
   DAT_ProcessReset();
+  DIS_DeliveryProcessReset();
   BEL_ProcessReset();
   for (AoNumber n = 0; n < kActiveObjectCount; ++n) AO_Init(n);
   AO_ClearReady();

@@ -7,8 +7,7 @@
 #include <random>
 #include <utility>
 
-#include "data/dis_frame.h"
-#include "data/dis_queue.h"
+#include "data/dis_delivery.h"
 #include "platform/key_port.h"
 #include "sim/controller/controller_keys.h"
 #include "sim/controller/message_model.h"
@@ -204,7 +203,7 @@ class Soak : public VirtualTimeHost::Listener {
   void whenWritesArrived(uint64_t sinceMs, std::function<void()> then) {
     host_.schedule(host_.now() + kDrainPollMs, [this, sinceMs, then] {
       const uint64_t waited = host_.now() - sinceMs;
-      const bool drained = DIS_QueueCount() == 0 && !DIS_TransmitPending();
+      const bool drained = !DIS_WritesOnTheirWay();
       if ((waited >= kHandsOffMs && drained) || waited >= kDrainLimitMs) return then();
       whenWritesArrived(sinceMs, then);
     });

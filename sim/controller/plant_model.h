@@ -96,6 +96,10 @@ struct CircuitState {
   uint8_t times[3][7][4][2]{};
   std::u16string name;
   uint8_t nameLanguage = 0;
+  // The first telegram of a name (characters 1..10) until its second one
+  // arrives: the controller takes a name only whole.
+  std::u16string nameHead;
+  bool nameHeadPending = false;
   // Whether the time program was in normal operation when party or economy
   // mode was switched on: the mode ends at the program's next switch.
   bool modeStartedNormal = false;

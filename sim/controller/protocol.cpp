@@ -49,17 +49,27 @@ Bytes nameData(const CircuitState& circuit, uint8_t part) {
   return data;
 }
 
+// A name comes in two telegrams (part 2: characters 1..10, part 3: 11..20).
+// Like a real controller, this one takes a name only when both parts have
+// arrived: the first waits for its second, a new first replaces it, and a
+// second without a first is dropped. A name never shows half changed.
 void applyNameTelegram(PlantModel& model, const Bytes& t) {
   if (t[2] != 1 && t[2] != 2) return;
   CircuitState& circuit = model.circuits[circuitIndex(t[2])];
-  const size_t first = t[3] == 3 ? 10 : 0;
   const size_t count = std::min<size_t>(t[4], 10);
-  if (first == 0) circuit.name.clear();
-  circuit.name.resize(std::min(circuit.name.size(), first));
+  std::u16string characters;
   for (size_t i = 0; i < count; ++i)
-    circuit.name.push_back(static_cast<char16_t>(t[5 + 2 * i] | (t[6 + 2 * i] << 8)));
+    characters.push_back(static_cast<char16_t>(t[5 + 2 * i] | (t[6 + 2 * i] << 8)));
+  if (t[3] != 3) {
+    circuit.nameHead = characters;
+    circuit.nameHeadPending = true;
+    return;
+  }
+  if (!circuit.nameHeadPending) return;
+  circuit.name = circuit.nameHead + characters;
+  circuit.nameHeadPending = false;
   circuit.nameLanguage = t[29];
-  ++model.commandsApplied;
+  model.commandsApplied += 2;
 }
 
 uint8_t clampByte(uint8_t value, uint8_t low, uint8_t high) { return std::clamp(value, low, high); }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/data_fields.h"
+#include "data/dis_delivery.h"
 #include "data/dis_jobs.h"
 #include "data/dis_objects.h"
 #include "data/dis_process.h"
@@ -17,8 +18,11 @@ namespace {
 
 class Answers : public ::testing::Test {
  protected:
-  // Answers `job` as if its request had just been sent.
+  // Answers `job` as if its request had just been read by the controller.
   void awaitAndAnswer(uint8_t job, uint8_t circuit, const Bytes& data) {
+    const uint8_t request[kDisSlotSize] = {kDisRequestObjectId, DIS_JobAndSequence(job, 2), circuit,
+                                           kDisKindDataRequest};
+    DIS_NoteOffered(request, DIS_StampFor(request));
     DIS_SetJobStatus(DIS_StatusIndex(job, circuit), kJobAwaited);
     DIS_RequestBuffer()[1] = DIS_JobAndSequence(job, 2);
     link.answer(job, circuit, data);

@@ -48,8 +48,9 @@ TEST_F(Jobs, QueuedCopiesAreCountedDownAsTheyAreSent) {
   DIS_ProcessFrame();
   link.read(0);
   EXPECT_EQ(DIS_GetJobStatus(15), kJobQueued);
-  link.answer(15, 0, {});  // a copy is still queued: not the awaited answer
-  EXPECT_EQ(DIS_GetUnmatchedAnswers(), 1);
+  link.answer(15, 0, {});  // answers the telegram read; a copy is still queued
+  EXPECT_EQ(DIS_GetUnmatchedAnswers(), 0);
+  EXPECT_EQ(DIS_GetJobStatus(15), kJobQueued);
   DIS_ProcessFrame();
   link.read(0);
   EXPECT_EQ(DIS_GetJobStatus(15), kJobAwaited);

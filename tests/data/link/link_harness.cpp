@@ -1,6 +1,7 @@
 #include "tests/data/link/link_harness.h"
 
 #include "data/data_image.h"
+#include "data/dis_delivery.h"
 #include "data/dis_frame.h"
 #include "data/dis_link_control.h"
 #include "data/dis_process.h"
@@ -27,6 +28,7 @@ LinkHarness::LinkHarness() {
   for (AoNumber n = AO_BED; n <= AO_DIS; ++n) AO_Init(n);
   AO_ClearReady();
   DAT_Init(kStartCold);
+  DIS_DeliveryProcessReset();
   AO_Start(AO_BED, &Recorder<AO_BED>, 0);
   AO_Start(AO_DTM, &Recorder<AO_DTM>, 0);
   AO_Start(AO_DIS, &Recorder<AO_DIS>, 0);
