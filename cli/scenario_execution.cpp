@@ -19,9 +19,12 @@ ScenarioSettings CLI_ScenarioSettings(const CliOptions& options, const ScenarioO
   return settings;
 }
 
-std::unique_ptr<simctl::SimController> CLI_ConnectController(VirtualTimeHost& host, bool wanted) {
+std::unique_ptr<simctl::SimController> CLI_ConnectController(VirtualTimeHost& host, bool wanted,
+                                                             std::optional<int> language) {
   if (!wanted) return nullptr;
   auto controller = std::make_unique<simctl::SimController>();
+  std::string error;
+  if (language) controller->condition("language", std::to_string(*language), &error);
   controller->attachTo(host);
   return controller;
 }
@@ -34,7 +37,7 @@ ScenarioExecution CLI_ExecuteScenario(const Scenario& scenario, const ScenarioSe
   // Golden pictures live beside the scenario.
   PanelChecks screen(*host.panel(), settings.zoom,
                      std::filesystem::path(scenario.file).parent_path().string());
-  const auto controller = CLI_ConnectController(host, settings.controller);
+  const auto controller = CLI_ConnectController(host, settings.controller, settings.language);
   ScenarioRunner runner(host, scenario, &screen);
   runner.setForward(output);
   runner.setController(controller.get());

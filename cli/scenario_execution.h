@@ -25,8 +25,11 @@ struct ScenarioSettings {
 };
 ScenarioSettings CLI_ScenarioSettings(const CliOptions& options, const ScenarioOptions& own);
 
-// The simulated controller on the host's bus when `wanted`, else none.
-std::unique_ptr<simctl::SimController> CLI_ConnectController(VirtualTimeHost& host, bool wanted);
+// The simulated controller on the host's bus when `wanted`, else none. A
+// language given starts the controller in it too: the controller reports
+// its language at every start, and the unit shows the one reported.
+std::unique_ptr<simctl::SimController> CLI_ConnectController(VirtualTimeHost& host, bool wanted,
+                                                             std::optional<int> language);
 
 struct ScenarioExecution {
   bool passed = false;

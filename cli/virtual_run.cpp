@@ -55,7 +55,7 @@ int runUnattended(const CliOptions& options) {
   RunOutput output;
   if (!openTrace(options, &output)) return 2;
   VirtualTimeHost host(options.startLocalSeconds);
-  const auto controller = CLI_ConnectController(host, options.controller);
+  const auto controller = CLI_ConnectController(host, options.controller, options.language);
   host.setListener(&output);
   host.schedule(*options.runForMs, [&host] { host.requestStop(); });
   const auto wallStart = std::chrono::steady_clock::now();
