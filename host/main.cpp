@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "host/desktop_settings.h"
 #include "host/host_log.h"
@@ -63,6 +64,12 @@ int main(int argc, char** argv) {
 
   QWidget* window = host.mainWindow();
   QObject::connect(&host, &SimHost::quitRequested, &application, &QApplication::quit, Qt::QueuedConnection);
+  // The unit shows the language its controller reports: the simulated one
+  // starts in the language asked for.
+  if (options.language && options.controller) {
+    std::string ignored;
+    host.app().setControllerCondition("language", std::to_string(*options.language), &ignored);
+  }
   window->show();
   host.restart();
   std::unique_ptr<PreviewTextsWatch> textsWatch;
