@@ -46,9 +46,12 @@ $("texts").addEventListener("change", (event) => {
 window.addEventListener("dragover", (event) => {
   if ([...event.dataTransfer.items].some((item) => item.kind === "file")) event.preventDefault();
 });
+// A dropped file never replaces the page.
 window.addEventListener("drop", (event) => {
-  const file = [...event.dataTransfer.files].find((f) => f.name.toLowerCase().endsWith(".po"));
-  if (!file) return;
+  const files = [...event.dataTransfer.files];
+  if (files.length === 0) return;
   event.preventDefault();
-  useTexts(file);
+  const file = files.find((f) => f.name.toLowerCase().endsWith(".po"));
+  if (file) useTexts(file);
+  else showTextsReport("Only a translation file (.po) can be dropped on the page.", true);
 });

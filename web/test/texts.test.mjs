@@ -68,6 +68,16 @@ test("a chosen or dropped PO file shows on the unit, with the check's report", a
   await page.dispatchEvent("#device", "drop", { dataTransfer });
   await shows(page, "Chauffer");
   assert.equal(await page.locator("#language").inputValue(), "6");
+
+  // Any other file dropped leaves the page and the unit as they are.
+  const other = await page.evaluateHandle(() => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File(["steps: []"], "notes.yaml"));
+    return transfer;
+  });
+  await page.dispatchEvent("#device", "drop", { dataTransfer: other });
+  assert.equal(await report(page), "Only a translation file (.po) can be dropped on the page.");
+  assert.ok((await page.evaluate(() => window.kalveroPage.texts())).includes("Chauffer"));
   assert.deepEqual(errors, []);
   await page.close();
 });
