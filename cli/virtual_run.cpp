@@ -36,8 +36,7 @@ class RunOutput : public VirtualTimeHost::Listener {
 bool openTrace(const CliOptions& options, RunOutput* output) {
   if (options.traceFile.empty()) return true;
   std::string error;
-  if (output->traceLog.open(options.traceFile, &error))
-    return true;
+  if (output->traceLog.open(options.traceFile, &error)) return true;
   std::fprintf(stderr, "kalvero-cli: cannot write the trace: %s\n", error.c_str());
   return false;
 }
