@@ -51,6 +51,10 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   app.add_option("--service-port", options->servicePort,
                  "Real time only: 'pty' (default, a pseudo-terminal), 'none', or a serial device path");
   app.add_option("--lang", language, "Language 0..18 at every start of the unit")->check(CLI::Range(0, 18));
+  app.add_option("--texts", options->textsFile,
+                 "A translation (PO file) whose texts replace those of its language, checked as the build "
+                 "checks them; --lang defaults to its language")
+      ->check(CLI::ExistingFile);
   app.add_option("--zoom", options->zoom, "Scale of screenshots, 1..8")->check(CLI::Range(1, 8));
   app.add_flag("--dump-screen", options->dumpScreen, "Print the texts on the panel at the end of the run");
   app.add_option("--screenshot", options->screenshotFile, "Save the final panel as a PNG file");

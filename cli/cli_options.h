@@ -19,6 +19,7 @@ struct CliOptions {
   bool noView = false;  // real time in a terminal: no picture of the screen, no keys
   std::string servicePort = "pty";
   std::optional<int> language;
+  std::string textsFile;  // a PO file whose texts replace the built-in ones of its language
   int zoom = 1;
   bool dumpScreen = false;
   std::string screenshotFile;

@@ -10,6 +10,10 @@ std::optional<int> HOST_ParseOptions(int argc, char** argv, HostOptions* options
   int quitAfter = -1;
   int zoom = 0;
   app.add_option("--lang", language, "Language 0..18 at every start of the unit")->check(CLI::Range(0, 18));
+  app.add_option("--texts", options->textsFile,
+                 "A translation (PO file) shown in place of its language's texts and reloaded whenever it is "
+                 "saved; --lang defaults to its language")
+      ->check(CLI::ExistingFile);
   app.add_option("--zoom", zoom, "Size of the device window and the LCD frame 1..4 (else the remembered one)")
       ->check(CLI::Range(1, 4));
   app.add_option("--speed", options->speed, "Unit time speed 1, 10 or 60")->check(CLI::IsMember({1, 10, 60}));

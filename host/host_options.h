@@ -6,6 +6,7 @@
 
 struct HostOptions {
   std::optional<int> language;  // 0..18, applied at every start of the unit
+  std::string textsFile;        // a PO file shown in place of its language's texts, reloaded when saved
   std::optional<int> zoom;      // 1..4; unset: remembered or the screen's natural one
   int speed = 1;                // 1, 10 or 60
   bool frameWindow = false;     // frame window instead of the device window

@@ -2,10 +2,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "host/desktop_settings.h"
 #include "host/host_log.h"
 #include "host/host_options.h"
+#include "host/preview_texts_watch.h"
 #include "host/sim_host.h"
 #include "sim/start_language.h"
 
@@ -28,6 +32,16 @@ QImage HOST_GrabWindow(QWidget* window) {
 int main(int argc, char** argv) {
   HostOptions options;
   if (auto exitCode = HOST_ParseOptions(argc, argv, &options)) return *exitCode;
+  text_preview::Load texts;
+  if (!options.textsFile.empty()) {
+    texts = text_preview::readFile(options.textsFile);
+    if (!texts.texts) {
+      std::fprintf(stderr, "kalvero-sim: %s\n", texts.error.c_str());
+      return 2;
+    }
+    if (!options.language) options.language = texts.texts->language->index;
+    text_preview::install(texts.texts);
+  }
 
   QApplication application(argc, argv);
   QApplication::setApplicationName("kalvero-sim");
@@ -52,6 +66,9 @@ int main(int argc, char** argv) {
   QObject::connect(&host, &SimHost::quitRequested, &application, &QApplication::quit, Qt::QueuedConnection);
   window->show();
   host.restart();
+  std::unique_ptr<PreviewTextsWatch> textsWatch;
+  if (texts.texts)
+    textsWatch = std::make_unique<PreviewTextsWatch>(options.textsFile, texts, host.app(), log);
 
   if (options.quitAfterMs) {
     QTimer::singleShot(*options.quitAfterMs, &application, [&] {

@@ -75,6 +75,7 @@ void RealTimeHost::log(const std::string& message) {
 
 void RealTimeHost::start() {
   if (appThread_.joinable()) return;
+  runAppWork();  // handed over while the unit was stopping
   stopRequested_ = false;
   appEnded_ = false;
   paused_ = false;
@@ -135,13 +136,42 @@ void RealTimeHost::delayMs(uint32_t ms) {
   // run loop keeps its pace.
   const auto end = resumeAt_ > now ? resumeAt_ : now + realDelay;
   resumeAt_ = {};
+  runAppWork();
   std::unique_lock<std::mutex> lock(controlMutex_);
-  controlChanged_.wait_until(lock, end, [this] { return stopRequested_.load() || serialWake_; });
+  for (;;) {
+    controlChanged_.wait_until(lock, end,
+                               [this] { return stopRequested_.load() || serialWake_ || !appWork_.empty(); });
+    if (appWork_.empty()) break;
+    lock.unlock();
+    runAppWork();
+    lock.lock();
+  }
   if (serialWake_) {
     serialWake_ = false;
     resumeAt_ = end;
   }
   controlChanged_.wait(lock, [this] { return !paused_ || stopRequested_; });
+}
+
+void RealTimeHost::runOnAppThread(std::function<void()> work) {
+  if (!running()) {
+    work();
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(controlMutex_);
+    appWork_.push_back(std::move(work));
+  }
+  controlChanged_.notify_all();
+}
+
+void RealTimeHost::runAppWork() {
+  std::deque<std::function<void()>> work;
+  {
+    std::lock_guard<std::mutex> lock(controlMutex_);
+    work.swap(appWork_);
+  }
+  for (auto& w : work) w();
 }
 
 void RealTimeHost::wakeRunLoop() {

@@ -68,6 +68,10 @@ class RealTimeHost : public HostServices {
   void setSpeedFactor(int factor);
   int speedFactor() const { return speed_; }
   TickStatistics keyScanStatistics() const;
+  // Runs `work` on the application thread at its next delay, between two
+  // rounds of the scheduler (or at once when the unit is not running), so
+  // that it may change what the firmware reads. Any thread.
+  void runOnAppThread(std::function<void()> work);
 
   // HostServices
   void trace(const char* text) override;
@@ -129,6 +133,8 @@ class RealTimeHost : public HostServices {
   bool waitOrStop(int port, int64_t ns);
   // Ends the run loop's current delay early (the serial interrupts wake the unit).
   void wakeRunLoop();
+  // The work handed to the application thread, run on it.
+  void runAppWork();
   // Hands a received byte to the unit, waiting while it has no room; false
   // when the port is stopped meanwhile.
   bool offerReceivedByte(int port, uint8_t byte);
@@ -152,6 +158,7 @@ class RealTimeHost : public HostServices {
   mutable std::mutex controlMutex_;
   std::condition_variable controlChanged_;
   bool serialWake_ = false;                           // under controlMutex_
+  std::deque<std::function<void()>> appWork_;         // under controlMutex_
   std::chrono::steady_clock::time_point resumeAt_{};  // application thread only
 
   std::mutex traceMutex_;

@@ -13,6 +13,8 @@ namespace {
 
 LanguageIndex currentLanguage;
 char sharedBuffer[kTextBufferSize];
+LanguageIndex previewLanguage;
+const char* const* previewTexts;
 
 // Decimal separator of each language, by index.
 constexpr char kDecimalSeparators[] = ",,...,.............";
@@ -59,6 +61,10 @@ int16_t TXT_GetText(TextId id, char* buffer, uint16_t size) {
     const int16_t n = circuitName(id, buffer, size);
     if (n > 0) return n;
   }
+  if (previewTexts != nullptr && currentLanguage == previewLanguage) {
+    const char* text = previewTexts[id];
+    return copyCut(text, std::strlen(text), buffer, size);
+  }
   if (currentLanguage != kLanguageGerman && PS_IsValid()) {
     return static_cast<int16_t>(PS_ReadText(currentLanguage, id, buffer, size));
   }
@@ -72,3 +78,8 @@ const char* TXT_Text(TextId id) {
 }
 
 char TXT_DecimalSeparator() { return kDecimalSeparators[currentLanguage]; }
+
+void TXT_SetPreviewTexts(LanguageIndex language, const char* const* texts) {
+  previewLanguage = language;
+  previewTexts = texts;
+}

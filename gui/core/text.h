@@ -35,6 +35,12 @@ const char* TXT_Text(TextId id);
 
 char TXT_DecimalSeparator();
 
+// The translators' preview: while set, the texts of `language` come from
+// `texts` (395 NUL-terminated UTF-8 strings owned by the caller) instead of
+// the language image; nullptr ends it. It outlasts restarts of the unit.
+// Set it before the unit starts or on the application thread.
+void TXT_SetPreviewTexts(LanguageIndex language, const char* const* texts);
+
 // Select a font; each returns the previous one.
 const GUI_Font* TXT_UseFontSmall();
 const GUI_Font* TXT_UseFontNormal();

@@ -1,7 +1,9 @@
 // Fuzz target for the translation files: the input is one PO file. Reading
 // it ends in the file's texts or a PoError naming file and line; nothing
 // else may escape. A file that is read is packed like the build packs it,
-// and the unit must read every text of its language back unchanged.
+// and the unit must read every text of its language back unchanged. The
+// same bytes given at run time (kalvero-cli --texts, the desktop, the page)
+// give texts and the check's findings, or an error naming file and line.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -14,6 +16,7 @@
 
 #include "data/flash.h"
 #include "data/param_store.h"
+#include "sim/text_preview.h"
 #include "tools/langpack/image_builder.h"
 
 namespace {
@@ -47,12 +50,24 @@ void checkPacked(const Language& language, const TextArray& texts) {
   FLASH_ProcessReset();
 }
 
+void checkPreview(std::string_view bytes) {
+  const text_preview::Load load = text_preview::parse(bytes, kPath);
+  if (!load.texts) {
+    if (load.error.rfind("fuzz.po:", 0) != 0) fault("run-time error without file and line", 0);
+    return;
+  }
+  for (int id = 0; id < kTextCount; ++id)
+    if (load.texts->pointers[id] != load.texts->texts[id].c_str()) fault("run-time text not in place", id);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const TextArray german;  // every German text empty: each msgid only draws a warning
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  checkPreview(bytes);
   try {
-    const PoFile po = parsePo(std::string_view(reinterpret_cast<const char*>(data), size), kPath);
+    const PoFile po = parsePo(bytes, kPath);
     const Language& language = languageOf(po);
     const Translation translation = loadTranslation(po, german);
     std::vector<std::string> warnings;
