@@ -16,8 +16,10 @@ native=${KALVERO_NATIVE_PRESET:-default}
 cmake --preset "$native" >/dev/null
 cmake --build --preset "$native" --target kalvero-langpack kalvero-web-tables
 
-# The page's YAML reader comes from the npm registry, pinned in web/package-lock.json.
-if [ ! -f web/node_modules/yaml/package.json ] || [ ! -d web/node_modules/playwright-core ]; then
+# The page's YAML reader and the bundler that makes one file of it come from
+# the npm registry, pinned in web/package-lock.json.
+if [ ! -f web/node_modules/yaml/package.json ] || [ ! -d web/node_modules/playwright-core ] ||
+   [ ! -f web/node_modules/esbuild/package.json ]; then
   (cd web && npm ci --no-audit --no-fund --ignore-scripts)
 fi
 

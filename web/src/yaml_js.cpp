@@ -19,96 +19,47 @@ namespace {
 // The bodies are JavaScript, which clang-format would take for C++.
 // clang-format off
 
-// Parses `size` bytes of UTF-8 at `bytes`; the number of nodes, or -1 with
-// an error in place of node 0. Kinds: 1 null, 2 scalar, 3 sequence (count
-// items follow), 4 map (count key/value pairs follow), 5 alias (count is
-// the index of the node it refers to, which is shared, as yaml-cpp shares it).
+// Parses `size` bytes of UTF-8 at `bytes` with the page's reader
+// (web/reader/yaml_reader.mjs); the number of nodes, or -1 with the error
+// in Module.yamlError. A scenario file the page has read in its worker
+// arrives already parsed, as Module.parsedYaml for exactly these bytes.
 EM_JS(int, kalvero_yaml_parse, (const char* bytes, int size), {
   const reader = globalThis.KalveroYAML;
-  const fail = (message, pos) => {
-    Module.yamlNodes = [{k: 0, s: message, l: pos.line, c: pos.col, n: 0}];
-    return -1;
-  };
-  const start = {line: 1, col: 1};
-  if (!reader) return fail("the page's YAML reader did not load", start);
-  // The reader recurses per level; a stack it exhausts means deep nesting.
-  const worded = (message) => /call stack/i.test(message) ? "the document is nested too deeply" : message;
-  const source = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + size));
-  const lines = new reader.LineCounter();
-  let documents;
-  try {
-    documents = reader.parseAllDocuments(source, {
-      lineCounter: lines, schema: "failsafe", uniqueKeys: false, prettyErrors: false, keepSourceTokens: false});
-  } catch (error) {
-    return fail(worded(String(error)), start);
+  let result = null;
+  const parsed = Module.parsedYaml;
+  Module.parsedYaml = null;
+  if (parsed && parsed.size === size) {
+    result = parsed.result;
+  } else if (!reader) {
+    result = {error: {message: "the page's YAML reader did not load", line: 1, col: 1}};
+  } else {
+    result = reader.parseNodes(new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + size)));
   }
-  const document = Array.isArray(documents) ? documents[0] : undefined;
-  const at = (offset) => lines.linePos(offset || 0);
-  if (document && document.errors.length) {
-    const error = document.errors[0];
-    return fail(worded(error.message).split("\n")[0], at(error.pos ? error.pos[0] : 0));
-  }
-  const nodes = [];
-  const indexOf = new Map();  // node -> its index, once complete
-  const kNodeLimit = 200000;
-  const kDepthLimit = 1000;
-  const nullTexts = ["", "~", "null", "Null", "NULL"];
-  const refuse = (message, pos) => { throw {message, pos}; };
-  const add = (node, depth, near) => {
-    const pos = node && node.range ? at(node.range[0]) : near;
-    if (nodes.length >= kNodeLimit) refuse("the document is too large (more than " + kNodeLimit + " nodes)", pos);
-    if (depth > kDepthLimit) refuse("the document is nested too deeply", pos);
-    const record = {k: 1, s: "", l: pos.line, c: pos.col, n: 0};
-    if (reader.isAlias(node)) {
-      const target = node.resolve(document);
-      if (!target) refuse("the referenced anchor is not defined", pos);
-      if (!indexOf.has(target)) refuse("an alias refers to a node that contains it", pos);
-      Object.assign(record, {k: 5, n: indexOf.get(target)});
-      nodes.push(record);
-      return;
-    }
-    nodes.push(record);
-    const index = nodes.length - 1;
-    if (reader.isScalar(node)) {
-      record.s = node.value == null ? "" : String(node.value);
-      const plain = node.type === "PLAIN" || node.type === undefined;
-      record.k = plain && nullTexts.includes(record.s) ? 1 : 2;
-    } else if (reader.isSeq(node)) {
-      record.k = 3;
-      record.n = node.items.length;
-      for (const item of node.items) add(item, depth + 1, pos);
-    } else if (reader.isMap(node)) {
-      record.k = 4;
-      record.n = node.items.length;
-      for (const pair of node.items) {
-        const keyPos = pair.key && pair.key.range ? at(pair.key.range[0]) : pos;
-        add(pair.key, depth + 1, keyPos);
-        add(pair.value, depth + 1, keyPos);
-      }
-    }
-    if (node) indexOf.set(node, index);
-  };
-  try {
-    // An empty document has no position: yaml-cpp reports it at line 0.
-    add(document ? document.contents : null, 0, {line: 0, col: 0});
-  } catch (error) {
-    return error.pos ? fail(error.message, error.pos) : fail(worded(String(error.message || error)), start);
-  }
-  Module.yamlNodes = nodes;
-  return nodes.length;
+  Module.yamlNodes = result;
+  return result.error ? -1 : result.count;
 });
 
+// A field of a node: 0 kind, 1 line, 2 column, 3 count.
 EM_JS(int, kalvero_yaml_field, (int index, int field), {
-  const node = Module.yamlNodes[index];
-  return [node.k, node.l, node.c, node.n][field];
+  return Module.yamlNodes.fields[4 * index + field];
 });
+// The text of a node (index >= 0) or of the error (-1).
 EM_JS(int, kalvero_yaml_text_size, (int index), {
-  return lengthBytesUTF8(Module.yamlNodes[index].s) + 1;
+  const nodes = Module.yamlNodes;
+  const text = index < 0 ? nodes.error.message : nodes.texts.substring(index ? nodes.ends[index - 1] : 0, nodes.ends[index]);
+  return lengthBytesUTF8(text) + 1;
 });
 EM_JS(void, kalvero_yaml_text, (int index, char* out, int size), {
-  stringToUTF8(Module.yamlNodes[index].s, out, size);
+  const nodes = Module.yamlNodes;
+  const text = index < 0 ? nodes.error.message : nodes.texts.substring(index ? nodes.ends[index - 1] : 0, nodes.ends[index]);
+  stringToUTF8(text, out, size);
 });
-EM_JS(void, kalvero_yaml_forget, (), { Module.yamlNodes = []; });
+// Where the error is: 0 its line, 1 its column.
+EM_JS(int, kalvero_yaml_error_at, (int part), {
+  const error = Module.yamlNodes.error;
+  return part === 0 ? error.line : error.col;
+});
+EM_JS(void, kalvero_yaml_forget, (), { Module.yamlNodes = null; });
 
 // clang-format on
 
@@ -304,8 +255,8 @@ bool convert<int>::decode(const Node& node, int& out) {
 Node Load(const std::string& text) {
   const int count = kalvero_yaml_parse(text.data(), static_cast<int>(text.size()));
   if (count < 0) {
-    const YAML::Mark at = markOf(0);
-    const std::string message = textOf(0);
+    const YAML::Mark at{.line = kalvero_yaml_error_at(0) - 1, .column = kalvero_yaml_error_at(1) - 1};
+    const std::string message = textOf(-1);
     kalvero_yaml_forget();
     throw ParserException(at, message);
   }
