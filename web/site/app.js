@@ -45,6 +45,7 @@ window.kalveroPage = {
   unitMs: () => unit._web_unit_ms(),
   setTrace: (on) => unit._web_set_trace(on ? 1 : 0),
   takeTrace: () => callText("web_take_trace"),
+  shownPanel: () => Array.from(panelContext.getImageData(0, 0, LCD_WIDTH, LCD_HEIGHT).data),
 };
 
 // ---- The unit ---------------------------------------------------------------

@@ -48,12 +48,9 @@ async function download(page, action, directory) {
   return path;
 }
 
-// The display's pixels as the page shows them on its canvas.
-const canvasPixels = (page) =>
-  page.evaluate(() => {
-    const canvas = document.getElementById("lcd");
-    return Array.from(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
-  });
+// The display's pixels as the page shows them, at the panel's own size (the
+// canvas shows each of them as a block of device pixels).
+const canvasPixels = (page) => page.evaluate(() => window.kalveroPage.shownPanel());
 
 // A PNG file's pixels, decoded by the browser.
 const pngPixels = (page, path) =>

@@ -53,7 +53,7 @@ async function play(page, names) {
   await page.setInputFiles("#play", names.map((name) => join(work, name)));
   await until(page, () => {
     const result = document.getElementById("scenario-result");
-    return !result.hidden && !result.textContent.startsWith("Playing");
+    return !result.hidden && !/^(Playing|Reading) /.test(result.textContent);
   }, undefined, 120000);
   return page.textContent("#scenario-result");
 }
