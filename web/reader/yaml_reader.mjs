@@ -18,20 +18,38 @@ const SEQUENCE = 3;
 const MAP = 4;
 const ALIAS = 5;
 
-// yaml-cpp's own limit of nesting (its parser's depth guard): the page
-// refuses what kalvero-cli refuses.
-export const DEPTH_LIMIT = 2000;
+// yaml-cpp's own limit of nesting (its parser's depth guard of 500 nodes,
+// the document's root being the first): a node nested deeper than this is
+// refused with yaml-cpp's words, so that the page refuses what kalvero-cli
+// refuses.
+export const DEPTH_LIMIT = 498;
+const DEPTH_REFUSAL = "bad file";
 
 const NULL_TEXTS = new Set(["", "~", "null", "Null", "NULL"]);
 
 // The reader recurses per level; a stack it exhausts means deep nesting.
-const worded = (message) => (/call stack/i.test(message) ? "the document is nested too deeply" : message);
+export const STACK_EXHAUSTED = "the document is nested too deeply";
+const worded = (message) => (/call stack/i.test(message) ? STACK_EXHAUSTED : message);
 
 class Refusal {
   constructor(message, pos) {
     this.message = message;
     this.pos = pos;
   }
+}
+
+function utf8Length(text) {
+  let bytes = 0;
+  for (let i = 0; i < text.length; ++i) {
+    const code = text.charCodeAt(i);
+    if (code < 0x80) bytes += 1;
+    else if (code < 0x800) bytes += 2;
+    else if (code >= 0xd800 && code < 0xdc00 && (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+      bytes += 4;
+      ++i;
+    } else bytes += 3;
+  }
+  return bytes;
 }
 
 class NodeList {
@@ -66,13 +84,24 @@ class NodeList {
     return index;
   }
 
+  // The texts as one run of UTF-8 bytes; ends become byte offsets.
   result() {
-    return {
-      count: this.length,
-      fields: this.fields.slice(0, 4 * this.length),
-      ends: this.ends.slice(0, this.length),
-      texts: this.texts.join(""),
-    };
+    const texts = new TextEncoder().encode(this.texts.join(""));
+    const ends = this.ends.slice(0, this.length);
+    if (texts.length !== this.textLength) {
+      let bytes = 0;
+      let chars = 0;
+      let text = 0;
+      for (let i = 0; i < ends.length; ++i) {
+        while (chars < ends[i]) {
+          const piece = this.texts[text++];
+          chars += piece.length;
+          bytes += utf8Length(piece);
+        }
+        ends[i] = bytes;
+      }
+    }
+    return { count: this.length, fields: this.fields.slice(0, 4 * this.length), ends, texts };
   }
 }
 
@@ -99,7 +128,7 @@ export function parseNodes(source) {
   const indexOf = new Map();  // node -> its index, once complete
   const add = (node, depth, near) => {
     const pos = node && node.range ? at(node.range[0]) : near;
-    if (depth > DEPTH_LIMIT) throw new Refusal("the document is nested too deeply", pos);
+    if (depth > DEPTH_LIMIT) throw new Refusal(DEPTH_REFUSAL, pos);
     if (isAlias(node)) {
       const target = node.resolve(document);
       if (!target) throw new Refusal("the referenced anchor is not defined", pos);

@@ -133,6 +133,7 @@ function configure() {
 
 // As on the desktop, a restart also ends a pause.
 function restartFresh() {
+  showConditionError("");
   if (paused) setPaused(false);
   configure();
   unit._web_restart();
@@ -181,10 +182,39 @@ function panelRgba(target) {
 // each panel pixel becomes a block of whole device pixels (blocks differ by
 // at most one pixel where the size is not a whole multiple), so no row is
 // blurred or lost; below one device pixel per panel pixel it is averaged.
-function showPanel() {
+// Only the area that changed (panel pixels x0..x1, y0..y1) is drawn, so the
+// browser repaints no more than that.
+function showPanel(area = { x0: 0, y0: 0, x1: LCD_WIDTH - 1, y1: LCD_HEIGHT - 1 }) {
+  const across = lcd.width / LCD_WIDTH;
+  const down = lcd.height / LCD_HEIGHT;
+  const left = Math.max(0, Math.floor(area.x0 * across) - 1);
+  const top = Math.max(0, Math.floor(area.y0 * down) - 1);
+  const right = Math.min(lcd.width, Math.ceil((area.x1 + 1) * across) + 1);
+  const bottom = Math.min(lcd.height, Math.ceil((area.y1 + 1) * down) + 1);
+  lcdContext.save();
+  lcdContext.beginPath();
+  lcdContext.rect(left, top, right - left, bottom - top);
+  lcdContext.clip();
   lcdContext.imageSmoothingEnabled = lcd.width < LCD_WIDTH;
   lcdContext.imageSmoothingQuality = "high";
   lcdContext.drawImage(panelCanvas, 0, 0, lcd.width, lcd.height);
+  lcdContext.restore();
+}
+
+// The area of the panel whose pixels differ from the last drawn; null when none.
+function changedArea(pixels) {
+  let x0 = LCD_WIDTH, y0 = LCD_HEIGHT, x1 = -1, y1 = -1;
+  for (let y = 0; y < LCD_HEIGHT; ++y) {
+    const row = y * LCD_WIDTH;
+    for (let x = 0; x < LCD_WIDTH; ++x) {
+      if (pixels[row + x] === lastPixels[row + x]) continue;
+      if (x < x0) x0 = x;
+      if (x > x1) x1 = x;
+      if (y0 === LCD_HEIGHT) y0 = y;
+      y1 = y;
+    }
+  }
+  return x1 < 0 ? null : { x0, y0, x1, y1 };
 }
 
 // Draws only when the panel's pixels or shades changed since the last drawing.
@@ -194,14 +224,14 @@ function drawPanel() {
   if (!at) return;
   const pixels = unit.HEAPU8.subarray(at, at + LCD_WIDTH * LCD_HEIGHT);
   const shades = panelShades();
-  let changed = shades[0] !== lastShades[0] || shades[1] !== lastShades[1];
-  for (let i = 0; !changed && i < pixels.length; ++i) changed = pixels[i] !== lastPixels[i];
-  if (!changed) return;
+  const everything = { x0: 0, y0: 0, x1: LCD_WIDTH - 1, y1: LCD_HEIGHT - 1 };
+  const area = shades[0] !== lastShades[0] || shades[1] !== lastShades[1] ? everything : changedArea(pixels);
+  if (!area) return;
   lastPixels = pixels.slice();
   lastShades = shades;
   panelRgba(lcdImage.data);
-  panelContext.putImageData(lcdImage, 0, 0);
-  showPanel();
+  panelContext.putImageData(lcdImage, 0, 0, area.x0, area.y0, area.x1 - area.x0 + 1, area.y1 - area.y0 + 1);
+  showPanel(area);
   screenTextChanged();
   const now = performance.now();
   if (figures.loadMs === null && pixels.some((p) => p !== 0)) {
@@ -602,10 +632,13 @@ function conditionValue(element) {
   return element.type === "checkbox" ? (element.checked ? "on" : "off") : element.value;
 }
 
-function setCondition(name, value) {
-  const error = callText("web_condition", name, value);
+function showConditionError(error) {
   $("condition-error").hidden = !error;
   $("condition-error").textContent = error;
+}
+
+function setCondition(name, value) {
+  showConditionError(callText("web_condition", name, value));
 }
 
 // Also the language: the controller reports its own at every start, and the
@@ -705,7 +738,10 @@ async function playScenario(files) {
   const file = scenarios[0];
   showScenarioResult(`Reading ${file.name} (${sizeText(file.size)})…`);
   const bytes = await readFile(file);
-  const parsed = await parseInWorker(bytes.slice());
+  let parsed = await parseInWorker(bytes.slice());
+  // A worker's stack is smaller than the page's: a deeply nested (and so
+  // small) file the worker could not follow is read on the page's thread.
+  if (parsed?.error?.message === KalveroYAML.STACK_EXHAUSTED) parsed = null;
   const at = unit._malloc(Math.max(1, bytes.length));
   unit.HEAPU8.set(bytes, at);
   unit.parsedYaml = parsed ? { size: bytes.length, result: parsed } : null;
@@ -776,9 +812,7 @@ function beep() {
 // Conditions written as a scenario's controller: step has them.
 function setConditions(event) {
   event.preventDefault();
-  const error = callText("web_conditions", $("condition-text").value);
-  $("condition-error").hidden = !error;
-  $("condition-error").textContent = error;
+  showConditionError(callText("web_conditions", $("condition-text").value));
 }
 
 let traceTimer = 0;
@@ -867,6 +901,7 @@ function setUpControls() {
   });
   language.addEventListener("change", restartFresh);
   $("controller").addEventListener("change", () => {
+    showConditionError("");
     unit._web_set_controller($("controller").checked ? 1 : 0);
     showControllerState();
     resendConditions();
@@ -882,6 +917,8 @@ function setUpControls() {
     playScenario(files);
   });
   $("condition-form").addEventListener("submit", setConditions);
+  // An error belongs to the text that caused it: editing the text ends it.
+  $("condition-text").addEventListener("input", () => showConditionError(""));
   window.addEventListener("keydown", (event) => keyboard(event, true));
   window.addEventListener("keyup", (event) => keyboard(event, false));
   window.addEventListener("blur", () => {

@@ -7,5 +7,5 @@ importScripts("yaml.js");
 onmessage = (event) => {
   const source = new TextDecoder().decode(event.data);
   const result = KalveroYAML.parseNodes(source);
-  postMessage(result, result.error ? [] : [result.fields.buffer, result.ends.buffer]);
+  postMessage(result, result.error ? [] : [result.fields.buffer, result.ends.buffer, result.texts.buffer]);
 };

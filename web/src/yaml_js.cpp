@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -20,8 +21,8 @@ namespace {
 // clang-format off
 
 // Parses `size` bytes of UTF-8 at `bytes` with the page's reader
-// (web/reader/yaml_reader.mjs); the number of nodes, or -1 with the error
-// in Module.yamlError. A scenario file the page has read in its worker
+// (web/reader/yaml_reader.mjs); the number of nodes, or -1 for an error
+// (kalvero_yaml_error_*). A scenario file the page has read in its worker
 // arrives already parsed, as Module.parsedYaml for exactly these bytes.
 EM_JS(int, kalvero_yaml_parse, (const char* bytes, int size), {
   const reader = globalThis.KalveroYAML;
@@ -39,22 +40,21 @@ EM_JS(int, kalvero_yaml_parse, (const char* bytes, int size), {
   return result.error ? -1 : result.count;
 });
 
-// A field of a node: 0 kind, 1 line, 2 column, 3 count.
-EM_JS(int, kalvero_yaml_field, (int index, int field), {
-  return Module.yamlNodes.fields[4 * index + field];
-});
-// The text of a node (index >= 0) or of the error (-1).
-EM_JS(int, kalvero_yaml_text_size, (int index), {
+// The node list into the unit's memory in one go: 4 fields per node (kind,
+// line, column, count), the end of each node's text, and the texts as one
+// run of UTF-8 bytes.
+EM_JS(int, kalvero_yaml_text_bytes, (), { return Module.yamlNodes.texts.length; });
+EM_JS(void, kalvero_yaml_copy, (int* fields, int* ends, char* texts), {
   const nodes = Module.yamlNodes;
-  const text = index < 0 ? nodes.error.message : nodes.texts.substring(index ? nodes.ends[index - 1] : 0, nodes.ends[index]);
-  return lengthBytesUTF8(text) + 1;
+  HEAP32.set(nodes.fields, fields >> 2);
+  HEAP32.set(nodes.ends, ends >> 2);
+  HEAPU8.set(nodes.texts, texts);
 });
-EM_JS(void, kalvero_yaml_text, (int index, char* out, int size), {
-  const nodes = Module.yamlNodes;
-  const text = index < 0 ? nodes.error.message : nodes.texts.substring(index ? nodes.ends[index - 1] : 0, nodes.ends[index]);
-  stringToUTF8(text, out, size);
+// The error: its message, line and column.
+EM_JS(int, kalvero_yaml_error_size, (), { return lengthBytesUTF8(Module.yamlNodes.error.message) + 1; });
+EM_JS(void, kalvero_yaml_error_message, (char* out, int size), {
+  stringToUTF8(Module.yamlNodes.error.message, out, size);
 });
-// Where the error is: 0 its line, 1 its column.
 EM_JS(int, kalvero_yaml_error_at, (int part), {
   const error = Module.yamlNodes.error;
   return part === 0 ? error.line : error.col;
@@ -63,40 +63,44 @@ EM_JS(void, kalvero_yaml_forget, (), { Module.yamlNodes = null; });
 
 // clang-format on
 
-enum Field { kKind, kLine, kColumn, kCount };
+// The reader's node list, as kalvero_yaml_copy hands it over.
+struct NodeList {
+  enum Field { kKind, kLine, kColumn, kCount };
+  std::vector<int32_t> fields;
+  std::vector<int32_t> ends;
+  std::string texts;
 
-std::string textOf(int index) {
-  std::string text(static_cast<size_t>(kalvero_yaml_text_size(index)), '\0');
-  kalvero_yaml_text(index, text.data(), static_cast<int>(text.size()));
-  text.resize(text.size() - 1);
-  return text;
-}
-
-YAML::Mark markOf(int index) {
-  return {.line = kalvero_yaml_field(index, kLine) - 1, .column = kalvero_yaml_field(index, kColumn) - 1};
-}
+  int field(int index, Field which) const { return fields[static_cast<size_t>(index) * 4 + which]; }
+  std::string text(int index) const {
+    const size_t begin = index == 0 ? 0 : static_cast<size_t>(ends[static_cast<size_t>(index) - 1]);
+    return texts.substr(begin, static_cast<size_t>(ends[static_cast<size_t>(index)]) - begin);
+  }
+  YAML::Mark mark(int index) const {
+    return {.line = field(index, kLine) - 1, .column = field(index, kColumn) - 1};
+  }
+};
 
 // Builds the node at `*next` and everything under it; `built` holds every
 // node by its index, for the aliases that refer back to one.
-YAML::Node build(int* next, std::vector<YAML::Node>* built) {
+YAML::Node build(const NodeList& nodes, int* next, std::vector<YAML::Node>* built) {
   const int index = (*next)++;
-  const int count = kalvero_yaml_field(index, kCount);
+  const int count = nodes.field(index, NodeList::kCount);
   YAML::Node node;
-  switch (kalvero_yaml_field(index, kKind)) {
+  switch (nodes.field(index, NodeList::kKind)) {
     case 2:
-      node = YAML::Node::make(YAML::NodeKind::Scalar, markOf(index), textOf(index));
+      node = YAML::Node::make(YAML::NodeKind::Scalar, nodes.mark(index), nodes.text(index));
       break;
     case 3: {
-      YAML::Node sequence = YAML::Node::make(YAML::NodeKind::Sequence, markOf(index));
-      for (int i = 0; i < count; ++i) sequence.append(build(next, built));
+      YAML::Node sequence = YAML::Node::make(YAML::NodeKind::Sequence, nodes.mark(index));
+      for (int i = 0; i < count; ++i) sequence.append(build(nodes, next, built));
       node = sequence;
       break;
     }
     case 4: {
-      YAML::Node map = YAML::Node::make(YAML::NodeKind::Map, markOf(index));
+      YAML::Node map = YAML::Node::make(YAML::NodeKind::Map, nodes.mark(index));
       for (int i = 0; i < count; ++i) {
-        const YAML::Node key = build(next, built);
-        map.append(key, build(next, built));
+        const YAML::Node key = build(nodes, next, built);
+        map.append(key, build(nodes, next, built));
       }
       node = map;
       break;
@@ -106,9 +110,8 @@ YAML::Node build(int* next, std::vector<YAML::Node>* built) {
         node = (*built)[static_cast<size_t>(count)];
       break;
     default:
-      node = YAML::Node::make(YAML::NodeKind::Null, markOf(index));
+      node = YAML::Node::make(YAML::NodeKind::Null, nodes.mark(index));
   }
-  if (built->size() <= static_cast<size_t>(index)) built->resize(static_cast<size_t>(index) + 1);
   (*built)[static_cast<size_t>(index)] = node;
   return node;
 }
@@ -256,15 +259,20 @@ Node Load(const std::string& text) {
   const int count = kalvero_yaml_parse(text.data(), static_cast<int>(text.size()));
   if (count < 0) {
     const YAML::Mark at{.line = kalvero_yaml_error_at(0) - 1, .column = kalvero_yaml_error_at(1) - 1};
-    const std::string message = textOf(-1);
+    std::string message(static_cast<size_t>(kalvero_yaml_error_size()), '\0');
+    kalvero_yaml_error_message(message.data(), static_cast<int>(message.size()));
+    message.resize(message.size() - 1);
     kalvero_yaml_forget();
     throw ParserException(at, message);
   }
-  int next = 0;
-  std::vector<Node> built;
-  Node root = build(&next, &built);
+  NodeList nodes{.fields = std::vector<int32_t>(static_cast<size_t>(count) * 4),
+                 .ends = std::vector<int32_t>(static_cast<size_t>(count)),
+                 .texts = std::string(static_cast<size_t>(kalvero_yaml_text_bytes()), '\0')};
+  kalvero_yaml_copy(nodes.fields.data(), nodes.ends.data(), nodes.texts.data());
   kalvero_yaml_forget();
-  return root;
+  int next = 0;
+  std::vector<Node> built(static_cast<size_t>(count));
+  return build(nodes, &next, &built);
 }
 
 Node LoadFile(const std::string& path) {

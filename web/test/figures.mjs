@@ -104,7 +104,7 @@ try {
   const seconds = 20;
   const pageShares = [];
   const browserShares = [];
-  const loads = [];
+  const machineLoads = [];
   for (let run = 0; run < 5; ++run) {
     const [task0, cpu0, wall0] = [await taskSeconds(), onLinux ? browserCpuSeconds() : 0, performance.now()];
     await page.waitForTimeout(seconds * 1000);
@@ -112,13 +112,13 @@ try {
     const wall = (wall1 - wall0) / 1000;
     pageShares.push((100 * (task1 - task0)) / wall);
     browserShares.push((100 * (cpu1 - cpu0)) / wall);
-    loads.push(loadavg()[0]);
+    machineLoads.push(loadavg()[0]);
   }
   const list = (values) => values.map((v) => v.toFixed(1)).join(", ");
   console.log(`idle CPU          screen saver ${trace.includes(" BRA_RuheAnimation Init") ? "running" : "NOT reached"}, ` +
     `5 runs of ${seconds} s: page ${list(pageShares)} % of a core (median ${percentile(pageShares, 50).toFixed(1)} %)` +
     (onLinux ? `; all Chromium processes ${list(browserShares)} % (median ${percentile(browserShares, 50).toFixed(1)} %)` : "") +
-    `; load average ${list(loads)}; goal <= 3 %`);
+    `; load average ${list(machineLoads)}; goal <= 3 %`);
   await context.close();
 } finally {
   await session.close();
