@@ -11,12 +11,6 @@ namespace {
 // (timers are clamped to a few milliseconds anyway); at 60x the unit runs
 // several delays in one go instead.
 constexpr double kShortestWaitMs = 10;
-// The unit may run this much unit time ahead of the wall clock before it
-// waits (and then waits until the wall clock has caught up): at 1x two
-// passes of its 100 ms run loop per trip through the event loop instead of
-// one, half the wake-ups of an idle page. A key still reaches it at once:
-// a key going down ends the wait, and the key counts from the unit's time.
-constexpr double kRunAheadUnitMs = 150;
 // A unit that fell this far behind (a hidden tab gets its timers slowed)
 // goes on from now instead of racing to catch up.
 constexpr double kLongestLagMs = 1000;
@@ -80,7 +74,7 @@ void WebHost::keepPace() {
         static_cast<double>(unitAnchorMs_) + (emscripten_get_now() - wallAnchorMs_) * speed_;
     const double aheadWallMs = (static_cast<double>(now()) - dueUnitMs) / speed_;
     if (aheadWallMs < -kLongestLagMs) anchor();
-    if (aheadWallMs >= std::max(kShortestWaitMs, kRunAheadUnitMs / speed_)) {
+    if (aheadWallMs >= kShortestWaitMs) {
       kalvero_wait(std::ceil(aheadWallMs));
     } else if (emscripten_get_now() - lastWaitEndMs_ > kLongestRunMs) {
       kalvero_wait(0);

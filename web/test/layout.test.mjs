@@ -4,7 +4,7 @@
 // is cut off, and the panel keeps a usable width.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, until } from "./browser.mjs";
+import { openBrowser, toBasicDisplay, until } from "./browser.mjs";
 
 const START = "?clock=2026-12-10T08:00&lang=0";
 const TARGET = 44;
@@ -67,6 +67,24 @@ function assertCrispDisplay(layout) {
     assert.ok(Math.abs(edge * ratio - Math.round(edge * ratio)) < 0.05, `the display starts at ${edge * ratio}`);
 }
 
+// The colours the page shows inside the display's box (its outermost CSS
+// pixel aside, where the picture's bezel may show in the screenshot): only the panel's two
+// shades when no pixel is blurred into another.
+async function displayColours(page) {
+  const png = await page.locator("#lcd").screenshot();
+  return page.evaluate(async (base64) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const edge = Math.ceil(window.devicePixelRatio) + 1;
+    const data = context.getImageData(edge, edge, bitmap.width - 2 * edge, bitmap.height - 2 * edge).data;
+    const colours = new Set();
+    for (let i = 0; i < data.length; i += 4) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+    return [...colours].sort();
+  }, png.toString("base64"));
+}
+
 test("on a phone (390 x 844 at 3x, touch) the device takes the width and every key is a 44 px target", async () => {
   const { page, errors } = await openAt({ width: 390, height: 844 }, 3, true);
   const layout = await measure(page);
@@ -76,6 +94,8 @@ test("on a phone (390 x 844 at 3x, touch) the device takes the width and every k
     assert.ok(key.width >= TARGET && key.height >= TARGET, `key ${key.number} is ${key.width} x ${key.height}`);
   assertCrispDisplay(layout);
   assert.ok(layout.lcd.pixelsHigh >= 2 * 160, "each panel row gets two device rows or more");
+  await toBasicDisplay(page);
+  assert.equal((await displayColours(page)).length, 2, "the display shows its two shades and nothing between");
   assert.deepEqual(layout.cutOff, []);
 
   // A touch inside Up's target but beside its picture, nearer Up than any other key, is Up's.
@@ -118,6 +138,7 @@ test("phone landscape, a tablet and 200 % zoom: the whole device in view, the pa
     assert.ok(layout.panel.width >= 300, `${name}: the panel is ${layout.panel.width} px wide`);
     assert.deepEqual(layout.cutOff, [], name);
     assertCrispDisplay(layout);
+    assert.equal((await displayColours(page)).length, 2, `${name}: the display shows two shades and nothing between`);
     assert.deepEqual(errors, [], name);
     await page.context().close();
   }
