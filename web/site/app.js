@@ -556,20 +556,29 @@ function layout() {
   }
 }
 
+// A display this much smaller than its place in the picture still takes
+// whole device pixels per panel pixel (all blocks alike), centred on its
+// dark place; for more the blocks differ by one device pixel.
+const WHOLE_STEPS_LOSS = 0.15;
+
 // The display's canvas covers whole device pixels, from a device pixel's
 // edge, and has a pixel of its own for each: the browser shows them as they
 // are, without resampling.
 function placeDisplay(ratio) {
-  const devicePixels = (css) => Math.max(1, Math.round(css * ratio));
-  const width = devicePixels(LCD_WIDTH * scale);
-  const height = devicePixels(LCD_HEIGHT * scale);
+  const exact = scale * ratio;  // device pixels per panel pixel
+  const whole = Math.floor(exact);
+  const step = whole >= 1 && whole >= (1 - WHOLE_STEPS_LOSS) * exact ? whole : exact;
+  const width = Math.max(1, Math.round(LCD_WIDTH * step));
+  const height = Math.max(1, Math.round(LCD_HEIGHT * step));
+  const left = LCD_X * scale + (LCD_WIDTH * scale - width / ratio) / 2;
+  const top = LCD_Y * scale + (LCD_HEIGHT * scale - height / ratio) / 2;
   Object.assign(lcd.style, {
-    left: `${LCD_X * scale}px`, top: `${LCD_Y * scale}px`, width: `${width / ratio}px`, height: `${height / ratio}px`,
+    left: `${left}px`, top: `${top}px`, width: `${width / ratio}px`, height: `${height / ratio}px`,
   });
   const box = lcd.getBoundingClientRect();
   const snap = (at) => Math.round(at * ratio) / ratio - at;
-  lcd.style.left = `${LCD_X * scale + snap(box.left)}px`;
-  lcd.style.top = `${LCD_Y * scale + snap(box.top)}px`;
+  lcd.style.left = `${left + snap(box.left)}px`;
+  lcd.style.top = `${top + snap(box.top)}px`;
   if (width === lcd.width && height === lcd.height) return;
   lcd.width = width;
   lcd.height = height;
