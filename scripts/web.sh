@@ -30,7 +30,7 @@ emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKALVERO_BUILD_TESTS=OFF -DKALVERO_BUILD_BENCH=OFF -DKALVERO_BUILD_GUI=OFF \
   -DKALVERO_LANGPACK="$native_dir/tools/langpack/kalvero-langpack" \
   -DKALVERO_WEB_TABLES_TOOL="$native_dir/tools/webtables/kalvero-web-tables" >/dev/null
-cmake --build build/web -j "$(nproc)" --target kalvero-web
+cmake --build build/web -j "$(nproc)" --target kalvero-web-site
 
 echo "Built build/web/site/ ($(du -sk build/web/site | cut -f1) KB)"
 [ "$build_only" = 1 ] && exit 0
