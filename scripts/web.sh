@@ -16,8 +16,10 @@ native=${KALVERO_NATIVE_PRESET:-default}
 cmake --preset "$native" >/dev/null
 cmake --build --preset "$native" --target kalvero-langpack kalvero-web-tables
 
-# The page's YAML reader comes from the npm registry, pinned in web/package-lock.json.
-if [ ! -f web/node_modules/yaml/package.json ] || [ ! -d web/node_modules/playwright-core ]; then
+# The page's YAML reader and the bundler that makes one file of it come from
+# the npm registry, pinned in web/package-lock.json.
+if [ ! -f web/node_modules/yaml/package.json ] || [ ! -d web/node_modules/playwright-core ] ||
+   [ ! -f web/node_modules/esbuild/package.json ]; then
   (cd web && npm ci --no-audit --no-fund --ignore-scripts)
 fi
 
@@ -28,7 +30,7 @@ emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKALVERO_BUILD_TESTS=OFF -DKALVERO_BUILD_BENCH=OFF -DKALVERO_BUILD_GUI=OFF \
   -DKALVERO_LANGPACK="$native_dir/tools/langpack/kalvero-langpack" \
   -DKALVERO_WEB_TABLES_TOOL="$native_dir/tools/webtables/kalvero-web-tables" >/dev/null
-cmake --build build/web -j "$(nproc)" --target kalvero-web
+cmake --build build/web -j "$(nproc)" --target kalvero-web-site
 
 echo "Built build/web/site/ ($(du -sk build/web/site | cut -f1) KB)"
 [ "$build_only" = 1 ] && exit 0

@@ -32,12 +32,12 @@ const LANGUAGES = ["Deutsch", "Česky", "Dansk", "English", "Español", "Estnisc
 const CONDITION_DEFAULTS = { fault: "off", maintenance: "off", silent: "off", circuits: "2", unit: "celsius" };
 
 const $ = (id) => document.getElementById(id);
-const params = new URLSearchParams(location.search);
 
 let unit = null;  // the module
 let scale = 1;    // CSS pixels per picture pixel
 let pressedPicture = null;
-const figures = { loadMs: null, latenciesMs: [], unitStarts: 0 };
+// pressed: the hardkeys the page pressed, in order.
+const figures = { loadMs: null, latenciesMs: [], unitStarts: 0, pressed: [] };
 // For tests and measurements from outside (headless Chromium).
 window.kalveroPage = {
   figures,
@@ -45,6 +45,7 @@ window.kalveroPage = {
   unitMs: () => unit._web_unit_ms(),
   setTrace: (on) => unit._web_set_trace(on ? 1 : 0),
   takeTrace: () => callText("web_take_trace"),
+  shownPanel: () => Array.from(panelContext.getImageData(0, 0, LCD_WIDTH, LCD_HEIGHT).data),
 };
 
 // ---- The unit ---------------------------------------------------------------
@@ -69,10 +70,22 @@ function callText(name, ...texts) {
   return pass(texts, []);
 }
 
-// "2026-12-10T08:00[:SS]" as kalvero-cli --clock takes it (1970..2099); 0 (the
-// browser's clock) for anything else.
-function clockSetting() {
-  const m = /^(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d)(?::(\d\d))?$/.exec(params.get("clock") ?? "");
+// ---- Address options ----------------------------------------------------------
+
+// Checked as kalvero-cli checks its options: a bad one is named with what it
+// takes, and the page goes on without it.
+const CLOCK_FORMAT = "YYYY-MM-DDTHH:MM[:SS], 1970..2099";
+const ADDRESS_OPTIONS = {
+  lang: { allowed: "0..18; 3 = English; none: the unit's own", valid: (v) => /^(1[0-8]|[0-9])$/.test(v) },
+  controller: { allowed: "1 (on) or 0 (off)", valid: (v) => v === "0" || v === "1" },
+  speed: { allowed: "1, 10 or 60", valid: (v) => ["1", "10", "60"].includes(v) },
+  clock: { allowed: CLOCK_FORMAT, valid: (v) => clockSeconds(v) !== 0 },
+};
+
+// "2026-12-10T08:00[:SS]" as kalvero-cli --clock takes it (1970..2099) as
+// local seconds since 1970; 0 for anything else.
+function clockSeconds(text) {
+  const m = /^(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d)(?::(\d\d))?$/.exec(text);
   if (!m) return 0;
   const [year, month, day, hour, minute, second] = m.slice(1).map((part) => Number(part ?? 0));
   const seconds = Date.UTC(year, month - 1, day, hour, minute, second) / 1000;
@@ -82,12 +95,45 @@ function clockSetting() {
   return exact && year >= 1970 && year <= 2099 ? seconds : 0;
 }
 
+// The options the page takes, the bad ones left out; problems lists why.
+function addressOptions(search) {
+  const options = {};
+  const problems = [];
+  for (const [name, value] of new URLSearchParams(search)) {
+    const option = ADDRESS_OPTIONS[name];
+    if (!option) {
+      problems.push(`unknown option '${name}' (the page takes ${Object.keys(ADDRESS_OPTIONS).join(", ")})`);
+    } else if (!option.valid(value)) {
+      problems.push(`bad ${name} '${value}' (use ${option.allowed})`);
+    } else {
+      options[name] = value;
+    }
+  }
+  return { options, problems };
+}
+
+const address = addressOptions(location.search);
+
+function showAddressProblems() {
+  const notice = $("address-error");
+  notice.hidden = address.problems.length === 0;
+  notice.textContent = address.problems.length
+    ? `The address has ${address.problems.length === 1 ? "a bad option" : "bad options"}; the page goes on without ` +
+      `${address.problems.length === 1 ? "it" : "them"}:\n` + address.problems.join("\n")
+    : "";
+}
+
+function clockSetting() {
+  return address.options.clock ? clockSeconds(address.options.clock) : 0;
+}
+
 function configure() {
   unit._web_configure(clockSetting(), +$("language").value, $("controller").checked ? 1 : 0);
 }
 
 // As on the desktop, a restart also ends a pause.
 function restartFresh() {
+  showConditionError("");
   if (paused) setPaused(false);
   configure();
   unit._web_restart();
@@ -104,16 +150,24 @@ function wakeUnit() {
 
 const lcd = $("lcd");
 const lcdContext = lcd.getContext("2d");
-const lcdImage = lcdContext.createImageData(LCD_WIDTH, LCD_HEIGHT);
+// The panel at its own size; the canvas shows it scaled to device pixels.
+const panelCanvas = new OffscreenCanvas(LCD_WIDTH, LCD_HEIGHT);
+const panelContext = panelCanvas.getContext("2d");
+const lcdImage = panelContext.createImageData(LCD_WIDTH, LCD_HEIGHT);
 let lastPixels = new Uint8Array(LCD_WIDTH * LCD_HEIGHT);
+let lastShades = [-1, -1];
 let drawPending = false;
 let latencyStart = null;
+
+function panelShades() {
+  return [unit._web_panel_dark() >>> 0, unit._web_panel_light() >>> 0];
+}
 
 function panelRgba(target) {
   const at = unit._web_panel_pixels();
   if (!at) return false;
   const pixels = unit.HEAPU8.subarray(at, at + LCD_WIDTH * LCD_HEIGHT);
-  const shades = [unit._web_panel_dark() >>> 0, unit._web_panel_light() >>> 0];
+  const shades = panelShades();
   for (let i = 0; i < pixels.length; ++i) {
     const rgb = shades[pixels[i] !== 0 ? 1 : 0];
     target[4 * i] = rgb >>> 16;
@@ -124,17 +178,61 @@ function panelRgba(target) {
   return pixels;
 }
 
+// The panel onto the canvas, whose pixels are the screen's device pixels:
+// each panel pixel becomes a block of whole device pixels (blocks differ by
+// at most one pixel where the size is not a whole multiple), so no row is
+// blurred or lost; below one device pixel per panel pixel it is averaged.
+// Only the area that changed (panel pixels x0..x1, y0..y1) is drawn, so the
+// browser repaints no more than that.
+function showPanel(area = { x0: 0, y0: 0, x1: LCD_WIDTH - 1, y1: LCD_HEIGHT - 1 }) {
+  const across = lcd.width / LCD_WIDTH;
+  const down = lcd.height / LCD_HEIGHT;
+  const left = Math.max(0, Math.floor(area.x0 * across) - 1);
+  const top = Math.max(0, Math.floor(area.y0 * down) - 1);
+  const right = Math.min(lcd.width, Math.ceil((area.x1 + 1) * across) + 1);
+  const bottom = Math.min(lcd.height, Math.ceil((area.y1 + 1) * down) + 1);
+  lcdContext.save();
+  lcdContext.beginPath();
+  lcdContext.rect(left, top, right - left, bottom - top);
+  lcdContext.clip();
+  lcdContext.imageSmoothingEnabled = lcd.width < LCD_WIDTH;
+  lcdContext.imageSmoothingQuality = "high";
+  lcdContext.drawImage(panelCanvas, 0, 0, lcd.width, lcd.height);
+  lcdContext.restore();
+}
+
+// The area of the panel whose pixels differ from the last drawn; null when none.
+function changedArea(pixels) {
+  let x0 = LCD_WIDTH, y0 = LCD_HEIGHT, x1 = -1, y1 = -1;
+  for (let y = 0; y < LCD_HEIGHT; ++y) {
+    const row = y * LCD_WIDTH;
+    for (let x = 0; x < LCD_WIDTH; ++x) {
+      if (pixels[row + x] === lastPixels[row + x]) continue;
+      if (x < x0) x0 = x;
+      if (x > x1) x1 = x;
+      if (y0 === LCD_HEIGHT) y0 = y;
+      y1 = y;
+    }
+  }
+  return x1 < 0 ? null : { x0, y0, x1, y1 };
+}
+
+// Draws only when the panel's pixels or shades changed since the last drawing.
 function drawPanel() {
   drawPending = false;
-  const pixels = panelRgba(lcdImage.data);
-  if (!pixels) return;
-  lcdContext.putImageData(lcdImage, 0, 0);
-  let changed = false;
-  for (let i = 0; i < pixels.length; ++i) {
-    if (pixels[i] !== lastPixels[i]) { changed = true; break; }
-  }
-  if (!changed) return;
+  const at = unit._web_panel_pixels();
+  if (!at) return;
+  const pixels = unit.HEAPU8.subarray(at, at + LCD_WIDTH * LCD_HEIGHT);
+  const shades = panelShades();
+  const everything = { x0: 0, y0: 0, x1: LCD_WIDTH - 1, y1: LCD_HEIGHT - 1 };
+  const area = shades[0] !== lastShades[0] || shades[1] !== lastShades[1] ? everything : changedArea(pixels);
+  if (!area) return;
   lastPixels = pixels.slice();
+  lastShades = shades;
+  panelRgba(lcdImage.data);
+  panelContext.putImageData(lcdImage, 0, 0, area.x0, area.y0, area.x1 - area.x0 + 1, area.y1 - area.y0 + 1);
+  showPanel(area);
+  screenTextChanged();
   const now = performance.now();
   if (figures.loadMs === null && pixels.some((p) => p !== 0)) {
     figures.loadMs = now;
@@ -150,6 +248,39 @@ function panelChanged() {
   if (drawPending) return;
   drawPending = true;
   requestAnimationFrame(drawPanel);
+}
+
+// The screen's texts for assistive technology: a visually hidden live
+// region with the text runs the unit drew, top to bottom, the inverted
+// (selected) ones marked; updated when they change, at most twice a second.
+const SCREEN_TEXT_PAUSE_MS = 500;
+let screenTextTimer = 0;
+let lastScreenText = "";
+
+function screenTexts() {
+  const lines = callText("web_panel_texts").split("\n");
+  const texts = [];
+  for (const line of lines) {
+    const m = /^\[[^\]]*\] (inv|   ) "(.*)"$/.exec(line);
+    if (!m) continue;
+    const text = m[2].replace(/\\(.)/g, "$1").trim();
+    if (text) texts.push(m[1] === "inv" ? `${text} (selected)` : text);
+  }
+  return texts;
+}
+
+function updateScreenText() {
+  screenTextTimer = 0;
+  const texts = screenTexts();
+  const joined = texts.join("\n");
+  if (joined === lastScreenText) return;
+  lastScreenText = joined;
+  const region = $("screen-text");
+  region.replaceChildren(...texts.map((text) => Object.assign(document.createElement("p"), { textContent: text })));
+}
+
+function screenTextChanged() {
+  if (!screenTextTimer) screenTextTimer = setTimeout(updateScreenText, lastScreenText ? SCREEN_TEXT_PAUSE_MS : 0);
 }
 
 function savePng(blob, name) {
@@ -208,9 +339,38 @@ function key(hardkey, pressed) {
   }
   unit._web_key(hardkey, pressed ? 1 : 0);
   if (pressed) {
+    figures.pressed.push(hardkey);
     if (latencyStart === null) latencyStart = performance.now();
     wakeUnit();
   }
+}
+
+// Space or Enter holds a focused device key or key combination, as long as
+// the keyboard key stays down.
+function keyboardHoldable(element, hardkey, onChange) {
+  let heldBy = null;
+  const release = () => {
+    if (heldBy === null) return;
+    heldBy = null;
+    onChange(false);
+    key(hardkey, false);
+  };
+  element.addEventListener("keydown", (event) => {
+    if (event.code !== "Space" && event.code !== "Enter" && event.code !== "NumpadEnter") return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (heldBy !== null || event.ctrlKey || event.altKey || event.metaKey) return;
+    heldBy = event.code;
+    onChange(true);
+    key(hardkey, true);
+  });
+  element.addEventListener("keyup", (event) => {
+    if (event.code !== heldBy) return;
+    event.preventDefault();
+    event.stopPropagation();
+    release();
+  });
+  element.addEventListener("blur", release);
 }
 
 // A control held with the pointer (mouse or touch): pressed until released
@@ -235,6 +395,7 @@ function holdable(element, hardkey, onChange = () => {}) {
   element.addEventListener("pointercancel", release);
   element.addEventListener("lostpointercapture", release);
   element.addEventListener("contextmenu", (event) => event.preventDefault());
+  keyboardHoldable(element, hardkey, onChange);
 }
 
 function pictureData(image) {
@@ -268,7 +429,8 @@ function showDevice(deviceData) {
 }
 
 // The pressed-keys picture for the look of a held key, and the hardkeys
-// found in it by the desktop's scan.
+// found in it by the desktop's scan. Each key is a focusable button whose
+// box is its touch target and whose face shows the key's own pixels.
 function buildKeys(pressedData) {
   const keys = $("keys");
   keys.textContent = "";
@@ -290,45 +452,149 @@ function buildKeys(pressedData) {
     element.dataset.hardkey = number;
     element.dataset.rect = [x0, y0, x1 - x0 + 1, y1 - y0 + 1].join(",");
     element.title = KEY_NAMES[number] || `Hardkey ${number}`;
+    element.tabIndex = 0;
     element.setAttribute("role", "button");
     element.setAttribute("aria-label", element.title);
-    holdable(element, number, (down) => element.classList.toggle("pressed", down));
+    element.appendChild(Object.assign(document.createElement("span"), { className: "face" }));
+    keyboardHoldable(element, number, (down) => showKeyHeld(element, down));
     keys.appendChild(element);
   }
   layout();
 }
 
-// Crisp integer steps: each picture pixel becomes a whole number of device pixels.
+function showKeyHeld(element, down) {
+  element.classList.toggle("pressed", down);
+  element.setAttribute("aria-pressed", String(down));
+}
+
+// Touch targets: a key's box is at least this large (CSS pixels) each way,
+// centred on the key; where boxes overlap, a touch goes to the nearest key.
+const TOUCH_TARGET = 44;
+// Room kept under the device for the status line, in CSS pixels.
+const STATUS_ROOM = 32;
+
+function keyAt(clientX, clientY) {
+  let best = null;
+  let bestDistance = Infinity;
+  for (const element of document.querySelectorAll(".key")) {
+    const box = element.getBoundingClientRect();
+    if (clientX < box.left || clientX > box.right || clientY < box.top || clientY > box.bottom) continue;
+    const face = element.firstChild.getBoundingClientRect();
+    const dx = Math.max(face.left - clientX, 0, clientX - face.right);
+    const dy = Math.max(face.top - clientY, 0, clientY - face.bottom);
+    const distance = Math.hypot(dx, dy);
+    if (distance < bestDistance) {
+      best = element;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// Device keys held with the pointer (mouse or fingers, several at once):
+// pressed until released anywhere, as the desktop captures the mouse.
+function setUpDevicePointer() {
+  const device = $("device");
+  const held = new Map();  // pointer id -> key element
+  const release = (event) => {
+    const element = held.get(event.pointerId);
+    if (!element) return;
+    held.delete(event.pointerId);
+    showKeyHeld(element, false);
+    key(+element.dataset.hardkey, false);
+  };
+  device.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0) return;
+    const element = keyAt(event.clientX, event.clientY);
+    if (!element) return;
+    event.preventDefault();
+    device.setPointerCapture(event.pointerId);
+    held.set(event.pointerId, element);
+    showKeyHeld(element, true);
+    key(+element.dataset.hardkey, true);
+  });
+  device.addEventListener("pointerup", release);
+  device.addEventListener("pointercancel", release);
+  device.addEventListener("lostpointercapture", release);
+  device.addEventListener("contextmenu", (event) => event.preventDefault());
+}
+
+// The device as large as its space allows (any scale: the picture is
+// smoothed, the display drawn at device pixels); in a narrow window it takes
+// the width, kept within the window's height, and the panel follows below.
 function layout() {
   const stage = $("stage");
   const ratio = window.devicePixelRatio || 1;
   const style = getComputedStyle(stage);
   const width = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   const narrow = matchMedia("(max-width: 760px)").matches;
-  const height = narrow ? Infinity : stage.clientHeight - 60;
-  const steps = Math.max(1, Math.floor(Math.min(width * ratio / pictureWidth, height * ratio / pictureHeight)));
-  scale = steps / ratio;
+  const header = document.querySelector("header").getBoundingClientRect().height;
+  const height = (narrow ? window.innerHeight - header : stage.clientHeight) -
+    parseFloat(style.paddingTop) - parseFloat(style.paddingBottom) - STATUS_ROOM;
+  scale = Math.max(0.1, Math.min(width / pictureWidth, height / pictureHeight));
   const device = $("device");
-  device.style.width = `${pictureWidth * scale}px`;
-  device.style.height = `${pictureHeight * scale}px`;
-  Object.assign(lcd.style, {
-    left: `${LCD_X * scale}px`, top: `${LCD_Y * scale}px`,
-    width: `${LCD_WIDTH * scale}px`, height: `${LCD_HEIGHT * scale}px`,
-  });
+  const deviceWidth = pictureWidth * scale;
+  const deviceHeight = pictureHeight * scale;
+  device.style.width = `${deviceWidth}px`;
+  device.style.height = `${deviceHeight}px`;
+  placeDisplay(ratio);
   for (const element of document.querySelectorAll(".key")) {
     const [x, y, w, h] = element.dataset.rect.split(",").map(Number);
+    const boxWidth = Math.min(deviceWidth, Math.max(w * scale, TOUCH_TARGET));
+    const boxHeight = Math.min(deviceHeight, Math.max(h * scale, TOUCH_TARGET));
+    const left = Math.min(Math.max((x + w / 2) * scale - boxWidth / 2, 0), deviceWidth - boxWidth);
+    const top = Math.min(Math.max((y + h / 2) * scale - boxHeight / 2, 0), deviceHeight - boxHeight);
     Object.assign(element.style, {
-      left: `${x * scale}px`, top: `${y * scale}px`, width: `${w * scale}px`, height: `${h * scale}px`,
+      left: `${left}px`, top: `${top}px`, width: `${boxWidth}px`, height: `${boxHeight}px`,
+    });
+    Object.assign(element.firstChild.style, {
+      left: `${x * scale - left}px`, top: `${y * scale - top}px`, width: `${w * scale}px`, height: `${h * scale}px`,
       backgroundImage: `url(${pressedPicture})`,
-      backgroundSize: `${pictureWidth * scale}px ${pictureHeight * scale}px`,
+      backgroundSize: `${deviceWidth}px ${deviceHeight}px`,
       backgroundPosition: `${-x * scale}px ${-y * scale}px`,
     });
   }
 }
 
+// A display this much smaller than its place in the picture still takes
+// whole device pixels per panel pixel (all blocks alike), centred on its
+// dark place; for more the blocks differ by one device pixel.
+const WHOLE_STEPS_LOSS = 0.15;
+
+// The display's canvas covers whole device pixels, from a device pixel's
+// edge, and has a pixel of its own for each: the browser shows them as they
+// are, without resampling.
+function placeDisplay(ratio) {
+  const exact = scale * ratio;  // device pixels per panel pixel
+  const whole = Math.floor(exact);
+  const step = whole >= 1 && whole >= (1 - WHOLE_STEPS_LOSS) * exact ? whole : exact;
+  const width = Math.max(1, Math.round(LCD_WIDTH * step));
+  const height = Math.max(1, Math.round(LCD_HEIGHT * step));
+  const left = LCD_X * scale + (LCD_WIDTH * scale - width / ratio) / 2;
+  const top = LCD_Y * scale + (LCD_HEIGHT * scale - height / ratio) / 2;
+  Object.assign(lcd.style, {
+    left: `${left}px`, top: `${top}px`, width: `${width / ratio}px`, height: `${height / ratio}px`,
+  });
+  const box = lcd.getBoundingClientRect();
+  const snap = (at) => Math.round(at * ratio) / ratio - at;
+  lcd.style.left = `${left + snap(box.left)}px`;
+  lcd.style.top = `${top + snap(box.top)}px`;
+  if (width === lcd.width && height === lcd.height) return;
+  lcd.width = width;
+  lcd.height = height;
+  if (unit) showPanel();
+}
+
 const keyboardHeld = new Set();
+// Controls that take the keyboard's keys themselves: fields take them all,
+// buttons and links their Enter and Space.
+const FIELDS = "select, input, textarea, [contenteditable]";
+const ACTIVATED = "button, a[href], summary, .key";
+
 function keyboard(event, pressed) {
-  if (event.target.closest && event.target.closest("select, input")) return;
+  const target = event.target.closest ? event.target : document.body;
+  if (target.closest(FIELDS)) return;
+  if (target.closest(ACTIVATED) && ["Enter", "NumpadEnter", "Space"].includes(event.code)) return;
   if (event.ctrlKey || event.altKey || event.metaKey) {
     if (pressed && event.ctrlKey && event.code === "KeyS") { event.preventDefault(); screenshot(); }
     if (pressed && event.ctrlKey && event.code === "KeyC" && !getSelection().toString()) { event.preventDefault(); copyDisplay(); }
@@ -375,10 +641,13 @@ function conditionValue(element) {
   return element.type === "checkbox" ? (element.checked ? "on" : "off") : element.value;
 }
 
-function setCondition(name, value) {
-  const error = callText("web_condition", name, value);
+function showConditionError(error) {
   $("condition-error").hidden = !error;
   $("condition-error").textContent = error;
+}
+
+function setCondition(name, value) {
+  showConditionError(callText("web_condition", name, value));
 }
 
 // Also the language: the controller reports its own at every start, and the
@@ -415,7 +684,19 @@ function toggleRecording() {
     return;
   }
   const text = callText("web_record_stop");
-  if (text) savePng(new Blob([text], { type: "application/x-yaml" }), "recorded.yaml");
+  if (text) savePng(new Blob([withPageHeader(text, RECORDING_FILE)], { type: "application/x-yaml" }), RECORDING_FILE);
+}
+
+const RECORDING_FILE = "recorded.yaml";
+
+// The recorder's first lines name the desktop and leave the file name open;
+// the page's recording says where it comes from and how to replay the file
+// it is saved as.
+function withPageHeader(text, fileName) {
+  const when = new Date().toISOString().slice(0, 16).replace("T", " ");
+  return text.replace(/^# Recorded with kalvero-sim\. Replay:\n#   kalvero-cli --scenario FILE/,
+    `# Recorded in the browser (Kalvero 200 KM3D page) on ${when} UTC. Replay it headless with\n` +
+    `#   kalvero-cli --scenario ${fileName}`);
 }
 
 // ---- Playing a scenario -------------------------------------------------------
@@ -461,11 +742,20 @@ async function playScenario(files) {
   if (recording) toggleRecording();
   if (paused) setPaused(false);
   configure();
-  // The file's bytes as they are, NUL bytes too.
-  const bytes = await readFile(scenarios[0]);
+  // The file's bytes as they are, NUL bytes too, read by the YAML reader in
+  // a worker: a big file keeps the page responsive meanwhile.
+  const file = scenarios[0];
+  showScenarioResult(`Reading ${file.name} (${sizeText(file.size)})…`);
+  const bytes = await readFile(file);
+  let parsed = await parseInWorker(bytes.slice());
+  // A worker's stack is smaller than the page's: a deeply nested (and so
+  // small) file the worker could not follow is read on the page's thread.
+  if (parsed?.error?.message === KalveroYAML.STACK_EXHAUSTED) parsed = null;
   const at = unit._malloc(Math.max(1, bytes.length));
   unit.HEAPU8.set(bytes, at);
-  const error = withText(scenarios[0].name, (name) => unit.UTF8ToString(unit._web_scenario_play(name, at, bytes.length)));
+  unit.parsedYaml = parsed ? { size: bytes.length, result: parsed } : null;
+  const error = withText(file.name, (name) => unit.UTF8ToString(unit._web_scenario_play(name, at, bytes.length)));
+  unit.parsedYaml = null;
   unit._free(at);
   if (error) {
     showScenarioResult(error, error.startsWith("SKIPPED ") ? "" : "failed");
@@ -480,6 +770,29 @@ async function playScenario(files) {
   scenarioPlaying = true;
   showScenarioResult(`Playing ${scenarios[0].name}…`);
   wakeUnit();
+}
+
+function sizeText(bytes) {
+  return bytes < 1e6 ? `${Math.ceil(bytes / 1e3)} kB` : `${(bytes / 1e6).toFixed(1)} MB`;
+}
+
+// The reader's node list for a scenario's bytes, from a worker; null where
+// the browser has no workers (the unit then reads the file itself).
+function parseInWorker(bytes) {
+  if (typeof Worker !== "function") return Promise.resolve(null);
+  return new Promise((done) => {
+    const worker = new Worker("yaml_worker.js");
+    const finish = (result) => {
+      worker.terminate();
+      done(result);
+    };
+    worker.onmessage = (event) => finish(event.data);
+    worker.onerror = (event) => {
+      event.preventDefault();
+      finish({ error: { message: event.message || "the YAML reader failed", line: 1, col: 1 } });
+    };
+    worker.postMessage(bytes, [bytes.buffer]);
+  });
 }
 
 let scenarioPlaying = false;
@@ -508,9 +821,7 @@ function beep() {
 // Conditions written as a scenario's controller: step has them.
 function setConditions(event) {
   event.preventDefault();
-  const error = callText("web_conditions", $("condition-text").value);
-  $("condition-error").hidden = !error;
-  $("condition-error").textContent = error;
+  showConditionError(callText("web_conditions", $("condition-text").value));
 }
 
 let traceTimer = 0;
@@ -576,10 +887,10 @@ function setUpControls() {
   const language = $("language");
   language.add(new Option("The unit's own", "-1"));
   LANGUAGES.forEach((name, index) => language.add(new Option(`${index} ${name}`, String(index))));
-  const lang = params.get("lang");
-  language.value = /^(1[0-8]|[0-9])$/.test(lang ?? "") ? lang : "-1";
-  $("controller").checked = params.get("controller") === "1";
-  $("speed").value = ["1", "10", "60"].includes(params.get("speed")) ? params.get("speed") : "1";
+  language.value = address.options.lang ?? "-1";
+  $("controller").checked = address.options.controller === "1";
+  $("speed").value = address.options.speed ?? "1";
+  showAddressProblems();
 
   for (const combination of COMBINATIONS) {
     const button = document.createElement("button");
@@ -599,6 +910,7 @@ function setUpControls() {
   });
   language.addEventListener("change", restartFresh);
   $("controller").addEventListener("change", () => {
+    showConditionError("");
     unit._web_set_controller($("controller").checked ? 1 : 0);
     showControllerState();
     resendConditions();
@@ -614,22 +926,65 @@ function setUpControls() {
     playScenario(files);
   });
   $("condition-form").addEventListener("submit", setConditions);
+  // An error belongs to the text that caused it: editing the text ends it.
+  $("condition-text").addEventListener("input", () => showConditionError(""));
   window.addEventListener("keydown", (event) => keyboard(event, true));
   window.addEventListener("keyup", (event) => keyboard(event, false));
   window.addEventListener("blur", () => {
     for (const code of keyboardHeld) key(KEYBOARD[code], false);
     keyboardHeld.clear();
   });
-  // After a choice in the panel the keyboard drives the device again.
+  // After a choice made with the pointer the keyboard drives the device
+  // again; a choice made with the keyboard keeps the focus where it is.
+  let pointerChose = false;
+  window.addEventListener("pointerdown", () => { pointerChose = true; }, true);
+  window.addEventListener("keydown", () => { pointerChose = false; }, true);
   $("panel").addEventListener("change", (event) => {
-    if (event.target.matches("select, input[type=checkbox]")) event.target.blur();
+    if (pointerChose && event.target.matches("select, input[type=checkbox]")) event.target.blur();
   });
-  window.addEventListener("resize", layout);
+  new ResizeObserver(() => layout()).observe($("stage"));
+  setUpDevicePointer();
   showControllerState();
   showBadge();
 }
 
+// Offline: the service worker (sw.js, written at build time) keeps the whole
+// site of one build. A newer build waits until the page loads it.
+function setUpOffline() {
+  if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+  const workers = navigator.serviceWorker;
+  let controlled = Boolean(workers.controller);
+  const offer = (waiting) => {
+    $("update-notice").hidden = false;
+    $("update-load").onclick = () => waiting.postMessage("take-over");
+  };
+  workers.register("sw.js").then((registration) => {
+    if (registration.waiting && controlled) offer(registration.waiting);
+    registration.addEventListener("updatefound", () => {
+      const installing = registration.installing;
+      installing?.addEventListener("statechange", () => {
+        if (installing.state === "installed" && workers.controller) offer(installing);
+      });
+    });
+  }).catch((error) => {
+    figures.offlineError = String(error);
+  });
+  // The first visit's worker takes the page over without a reload; a new
+  // build's, which the user asked for, reloads the page from its cache.
+  let reloading = false;
+  workers.addEventListener("controllerchange", () => {
+    if (!controlled) {
+      controlled = true;
+      return;
+    }
+    if (reloading) return;
+    reloading = true;
+    location.reload();
+  });
+}
+
 async function start() {
+  setUpOffline();
   setUpControls();
   layout();
   const pressed = new Image();

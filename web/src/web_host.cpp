@@ -11,6 +11,16 @@ namespace {
 // (timers are clamped to a few milliseconds anyway); at 60x the unit runs
 // several delays in one go instead.
 constexpr double kShortestWaitMs = 10;
+// A unit left alone this long (no key; the screen saver, say) runs up to
+// kRunAheadUnitMs of unit time ahead of the wall clock before it waits,
+// and then waits until the wall clock has caught up: at 1x two passes of
+// its 100 ms run loop per trip through the event loop instead of one, half
+// the wake-ups of an idle page. The first key after that finds the unit up
+// to that far ahead; the unit's pace starts afresh from there instead of
+// waiting for the wall clock, so that the key is not slowed (unit time then
+// runs that much ahead of the wall clock).
+constexpr double kQuietMs = 5000;
+constexpr double kRunAheadUnitMs = 150;
 // A unit that fell this far behind (a hidden tab gets its timers slowed)
 // goes on from now instead of racing to catch up.
 constexpr double kLongestLagMs = 1000;
@@ -63,6 +73,12 @@ void WebHost::setPaused(bool paused) {
   anchor();
 }
 
+void WebHost::keyPressed() {
+  lastKeyMs_ = emscripten_get_now();
+  if (ranAhead_) anchor();
+  ranAhead_ = false;
+}
+
 void WebHost::keepPace() {
   while (!stopRequested()) {
     if (paused_) {
@@ -74,7 +90,11 @@ void WebHost::keepPace() {
         static_cast<double>(unitAnchorMs_) + (emscripten_get_now() - wallAnchorMs_) * speed_;
     const double aheadWallMs = (static_cast<double>(now()) - dueUnitMs) / speed_;
     if (aheadWallMs < -kLongestLagMs) anchor();
-    if (aheadWallMs >= kShortestWaitMs) {
+    const bool quiet = emscripten_get_now() - lastKeyMs_ >= kQuietMs;
+    const double shortestWaitMs =
+        quiet ? std::max(kShortestWaitMs, kRunAheadUnitMs / speed_) : kShortestWaitMs;
+    if (aheadWallMs >= shortestWaitMs) {
+      ranAhead_ = quiet;
       kalvero_wait(std::ceil(aheadWallMs));
     } else if (emscripten_get_now() - lastWaitEndMs_ > kLongestRunMs) {
       kalvero_wait(0);

@@ -17,6 +17,8 @@ class WebHost : public VirtualTimeHost {
   void setSpeed(int factor);
   void setPaused(bool paused);
   bool paused() const { return paused_; }
+  // A key went down: the unit keeps pace closely again (see keepPace).
+  void keyPressed();
 
   void delayMs(uint32_t ms) override;
   void beep() override;
@@ -30,4 +32,6 @@ class WebHost : public VirtualTimeHost {
   double wallAnchorMs_ = 0;
   uint64_t unitAnchorMs_ = 0;
   double lastWaitEndMs_ = 0;
+  double lastKeyMs_ = 0;
+  bool ranAhead_ = false;
 };

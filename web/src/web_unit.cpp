@@ -163,6 +163,7 @@ class Page : public VirtualTimeHost::Listener {
     held_[number] = pressed;
     uint64_t at = host->now();
     if (pressed) {
+      host->keyPressed();
       at = std::max(at, keysFreeAt_);
       pressedAt_[number] = at;
       recorder.keyDown(number, at);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,133 +20,87 @@ namespace {
 // The bodies are JavaScript, which clang-format would take for C++.
 // clang-format off
 
-// Parses `size` bytes of UTF-8 at `bytes`; the number of nodes, or -1 with
-// an error in place of node 0. Kinds: 1 null, 2 scalar, 3 sequence (count
-// items follow), 4 map (count key/value pairs follow), 5 alias (count is
-// the index of the node it refers to, which is shared, as yaml-cpp shares it).
+// Parses `size` bytes of UTF-8 at `bytes` with the page's reader
+// (web/reader/yaml_reader.mjs); the number of nodes, or -1 for an error
+// (kalvero_yaml_error_*). A scenario file the page has read in its worker
+// arrives already parsed, as Module.parsedYaml for exactly these bytes.
 EM_JS(int, kalvero_yaml_parse, (const char* bytes, int size), {
   const reader = globalThis.KalveroYAML;
-  const fail = (message, pos) => {
-    Module.yamlNodes = [{k: 0, s: message, l: pos.line, c: pos.col, n: 0}];
-    return -1;
-  };
-  const start = {line: 1, col: 1};
-  if (!reader) return fail("the page's YAML reader did not load", start);
-  // The reader recurses per level; a stack it exhausts means deep nesting.
-  const worded = (message) => /call stack/i.test(message) ? "the document is nested too deeply" : message;
-  const source = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + size));
-  const lines = new reader.LineCounter();
-  let documents;
-  try {
-    documents = reader.parseAllDocuments(source, {
-      lineCounter: lines, schema: "failsafe", uniqueKeys: false, prettyErrors: false, keepSourceTokens: false});
-  } catch (error) {
-    return fail(worded(String(error)), start);
+  let result = null;
+  const parsed = Module.parsedYaml;
+  Module.parsedYaml = null;
+  if (parsed && parsed.size === size) {
+    result = parsed.result;
+  } else if (!reader) {
+    result = {error: {message: "the page's YAML reader did not load", line: 1, col: 1}};
+  } else {
+    result = reader.parseNodes(new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + size)));
   }
-  const document = Array.isArray(documents) ? documents[0] : undefined;
-  const at = (offset) => lines.linePos(offset || 0);
-  if (document && document.errors.length) {
-    const error = document.errors[0];
-    return fail(worded(error.message).split("\n")[0], at(error.pos ? error.pos[0] : 0));
-  }
-  const nodes = [];
-  const indexOf = new Map();  // node -> its index, once complete
-  const kNodeLimit = 200000;
-  const kDepthLimit = 1000;
-  const nullTexts = ["", "~", "null", "Null", "NULL"];
-  const refuse = (message, pos) => { throw {message, pos}; };
-  const add = (node, depth, near) => {
-    const pos = node && node.range ? at(node.range[0]) : near;
-    if (nodes.length >= kNodeLimit) refuse("the document is too large (more than " + kNodeLimit + " nodes)", pos);
-    if (depth > kDepthLimit) refuse("the document is nested too deeply", pos);
-    const record = {k: 1, s: "", l: pos.line, c: pos.col, n: 0};
-    if (reader.isAlias(node)) {
-      const target = node.resolve(document);
-      if (!target) refuse("the referenced anchor is not defined", pos);
-      if (!indexOf.has(target)) refuse("an alias refers to a node that contains it", pos);
-      Object.assign(record, {k: 5, n: indexOf.get(target)});
-      nodes.push(record);
-      return;
-    }
-    nodes.push(record);
-    const index = nodes.length - 1;
-    if (reader.isScalar(node)) {
-      record.s = node.value == null ? "" : String(node.value);
-      const plain = node.type === "PLAIN" || node.type === undefined;
-      record.k = plain && nullTexts.includes(record.s) ? 1 : 2;
-    } else if (reader.isSeq(node)) {
-      record.k = 3;
-      record.n = node.items.length;
-      for (const item of node.items) add(item, depth + 1, pos);
-    } else if (reader.isMap(node)) {
-      record.k = 4;
-      record.n = node.items.length;
-      for (const pair of node.items) {
-        const keyPos = pair.key && pair.key.range ? at(pair.key.range[0]) : pos;
-        add(pair.key, depth + 1, keyPos);
-        add(pair.value, depth + 1, keyPos);
-      }
-    }
-    if (node) indexOf.set(node, index);
-  };
-  try {
-    // An empty document has no position: yaml-cpp reports it at line 0.
-    add(document ? document.contents : null, 0, {line: 0, col: 0});
-  } catch (error) {
-    return error.pos ? fail(error.message, error.pos) : fail(worded(String(error.message || error)), start);
-  }
-  Module.yamlNodes = nodes;
-  return nodes.length;
+  Module.yamlNodes = result;
+  return result.error ? -1 : result.count;
 });
 
-EM_JS(int, kalvero_yaml_field, (int index, int field), {
-  const node = Module.yamlNodes[index];
-  return [node.k, node.l, node.c, node.n][field];
+// The node list into the unit's memory in one go: 4 fields per node (kind,
+// line, column, count), the end of each node's text, and the texts as one
+// run of UTF-8 bytes.
+EM_JS(int, kalvero_yaml_text_bytes, (), { return Module.yamlNodes.texts.length; });
+EM_JS(void, kalvero_yaml_copy, (int* fields, int* ends, char* texts), {
+  const nodes = Module.yamlNodes;
+  HEAP32.set(nodes.fields, fields >> 2);
+  HEAP32.set(nodes.ends, ends >> 2);
+  HEAPU8.set(nodes.texts, texts);
 });
-EM_JS(int, kalvero_yaml_text_size, (int index), {
-  return lengthBytesUTF8(Module.yamlNodes[index].s) + 1;
+// The error: its message, line and column.
+EM_JS(int, kalvero_yaml_error_size, (), { return lengthBytesUTF8(Module.yamlNodes.error.message) + 1; });
+EM_JS(void, kalvero_yaml_error_message, (char* out, int size), {
+  stringToUTF8(Module.yamlNodes.error.message, out, size);
 });
-EM_JS(void, kalvero_yaml_text, (int index, char* out, int size), {
-  stringToUTF8(Module.yamlNodes[index].s, out, size);
+EM_JS(int, kalvero_yaml_error_at, (int part), {
+  const error = Module.yamlNodes.error;
+  return part === 0 ? error.line : error.col;
 });
-EM_JS(void, kalvero_yaml_forget, (), { Module.yamlNodes = []; });
+EM_JS(void, kalvero_yaml_forget, (), { Module.yamlNodes = null; });
 
 // clang-format on
 
-enum Field { kKind, kLine, kColumn, kCount };
+// The reader's node list, as kalvero_yaml_copy hands it over.
+struct NodeList {
+  enum Field { kKind, kLine, kColumn, kCount };
+  std::vector<int32_t> fields;
+  std::vector<int32_t> ends;
+  std::string texts;
 
-std::string textOf(int index) {
-  std::string text(static_cast<size_t>(kalvero_yaml_text_size(index)), '\0');
-  kalvero_yaml_text(index, text.data(), static_cast<int>(text.size()));
-  text.resize(text.size() - 1);
-  return text;
-}
-
-YAML::Mark markOf(int index) {
-  return {.line = kalvero_yaml_field(index, kLine) - 1, .column = kalvero_yaml_field(index, kColumn) - 1};
-}
+  int field(int index, Field which) const { return fields[static_cast<size_t>(index) * 4 + which]; }
+  std::string text(int index) const {
+    const size_t begin = index == 0 ? 0 : static_cast<size_t>(ends[static_cast<size_t>(index) - 1]);
+    return texts.substr(begin, static_cast<size_t>(ends[static_cast<size_t>(index)]) - begin);
+  }
+  YAML::Mark mark(int index) const {
+    return {.line = field(index, kLine) - 1, .column = field(index, kColumn) - 1};
+  }
+};
 
 // Builds the node at `*next` and everything under it; `built` holds every
 // node by its index, for the aliases that refer back to one.
-YAML::Node build(int* next, std::vector<YAML::Node>* built) {
+YAML::Node build(const NodeList& nodes, int* next, std::vector<YAML::Node>* built) {
   const int index = (*next)++;
-  const int count = kalvero_yaml_field(index, kCount);
+  const int count = nodes.field(index, NodeList::kCount);
   YAML::Node node;
-  switch (kalvero_yaml_field(index, kKind)) {
+  switch (nodes.field(index, NodeList::kKind)) {
     case 2:
-      node = YAML::Node::make(YAML::NodeKind::Scalar, markOf(index), textOf(index));
+      node = YAML::Node::make(YAML::NodeKind::Scalar, nodes.mark(index), nodes.text(index));
       break;
     case 3: {
-      YAML::Node sequence = YAML::Node::make(YAML::NodeKind::Sequence, markOf(index));
-      for (int i = 0; i < count; ++i) sequence.append(build(next, built));
+      YAML::Node sequence = YAML::Node::make(YAML::NodeKind::Sequence, nodes.mark(index));
+      for (int i = 0; i < count; ++i) sequence.append(build(nodes, next, built));
       node = sequence;
       break;
     }
     case 4: {
-      YAML::Node map = YAML::Node::make(YAML::NodeKind::Map, markOf(index));
+      YAML::Node map = YAML::Node::make(YAML::NodeKind::Map, nodes.mark(index));
       for (int i = 0; i < count; ++i) {
-        const YAML::Node key = build(next, built);
-        map.append(key, build(next, built));
+        const YAML::Node key = build(nodes, next, built);
+        map.append(key, build(nodes, next, built));
       }
       node = map;
       break;
@@ -155,9 +110,8 @@ YAML::Node build(int* next, std::vector<YAML::Node>* built) {
         node = (*built)[static_cast<size_t>(count)];
       break;
     default:
-      node = YAML::Node::make(YAML::NodeKind::Null, markOf(index));
+      node = YAML::Node::make(YAML::NodeKind::Null, nodes.mark(index));
   }
-  if (built->size() <= static_cast<size_t>(index)) built->resize(static_cast<size_t>(index) + 1);
   (*built)[static_cast<size_t>(index)] = node;
   return node;
 }
@@ -304,16 +258,21 @@ bool convert<int>::decode(const Node& node, int& out) {
 Node Load(const std::string& text) {
   const int count = kalvero_yaml_parse(text.data(), static_cast<int>(text.size()));
   if (count < 0) {
-    const YAML::Mark at = markOf(0);
-    const std::string message = textOf(0);
+    const YAML::Mark at{.line = kalvero_yaml_error_at(0) - 1, .column = kalvero_yaml_error_at(1) - 1};
+    std::string message(static_cast<size_t>(kalvero_yaml_error_size()), '\0');
+    kalvero_yaml_error_message(message.data(), static_cast<int>(message.size()));
+    message.resize(message.size() - 1);
     kalvero_yaml_forget();
     throw ParserException(at, message);
   }
-  int next = 0;
-  std::vector<Node> built;
-  Node root = build(&next, &built);
+  NodeList nodes{.fields = std::vector<int32_t>(static_cast<size_t>(count) * 4),
+                 .ends = std::vector<int32_t>(static_cast<size_t>(count)),
+                 .texts = std::string(static_cast<size_t>(kalvero_yaml_text_bytes()), '\0')};
+  kalvero_yaml_copy(nodes.fields.data(), nodes.ends.data(), nodes.texts.data());
   kalvero_yaml_forget();
-  return root;
+  int next = 0;
+  std::vector<Node> built(static_cast<size_t>(count));
+  return build(nodes, &next, &built);
 }
 
 Node LoadFile(const std::string& path) {

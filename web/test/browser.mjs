@@ -14,17 +14,25 @@ export const chromiumPath = process.env.KALVERO_CHROMIUM ?? "/usr/bin/chromium";
 const FLAGS = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", "--disable-features=Translate,MediaRouter"];
 
-export async function openBrowser() {
-  if (!existsSync(join(site, "kalvero.wasm"))) throw new Error(`no built page in ${site} (scripts/web.sh --build)`);
-  const server = await serve(site, 0);
+export async function openBrowser(directory = site) {
+  if (!existsSync(join(directory, "kalvero.wasm"))) throw new Error(`no built page in ${site} (scripts/web.sh --build)`);
+  const server = await serve(directory, 0);
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: FLAGS });
   const base = `http://127.0.0.1:${server.address().port}/`;
+  let serving = true;
+  const stopServer = async () => {
+    if (!serving) return;
+    serving = false;
+    server.closeAllConnections();
+    await new Promise((done) => server.close(done));
+  };
   return {
     base,
     browser,
+    stopServer,
     async close() {
       await browser.close();
-      await new Promise((done) => server.close(done));
+      await stopServer();
     },
   };
 }
@@ -51,3 +59,16 @@ export async function click(page, selector, holdMs = 80) {
 }
 
 export const deviceKey = (number) => `.key[data-hardkey="${number}"]`;
+
+// Chooses in a select as a pointer would: the keyboard drives the device again.
+export async function choose(page, selector, value) {
+  await page.selectOption(selector, value);
+  await page.locator(selector).blur();
+}
+
+// The page's unit up to the basic display (unit time 60x through the start-up screens).
+export async function toBasicDisplay(page) {
+  await choose(page, "#speed", "60");
+  await until(page, () => window.kalveroPage.texts().includes('inv "Heizung"'));
+  await choose(page, "#speed", "1");
+}

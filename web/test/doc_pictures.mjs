@@ -1,7 +1,7 @@
 // The pictures of the page in docs/web.md, taken in headless Chromium after
-// a build: `node web/test/doc_pictures.mjs` (writes docs/web-desktop.png
-// and docs/web-phone.png). The desktop-width page has just played a
-// scenario; the phone-width page shows the same screen.
+// a build: `node web/test/doc_pictures.mjs` (writes docs/web-desktop.png,
+// web-phone.png, web-tablet.png and web-landscape.png). Each page has just
+// played the same scenario.
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
@@ -29,11 +29,14 @@ const session = await openBrowser();
 try {
   const scenario = join(work, "hot-water.yaml");
   writeFileSync(scenario, SCENARIO);
-  for (const { name, viewport, scale } of [
+  for (const { name, viewport, scale, touch } of [
     { name: "web-desktop.png", viewport: { width: 1366, height: 860 }, scale: 1 },
-    { name: "web-phone.png", viewport: { width: 390, height: 640 }, scale: 3 },
+    { name: "web-phone.png", viewport: { width: 390, height: 844 }, scale: 3, touch: true },
+    { name: "web-tablet.png", viewport: { width: 768, height: 1024 }, scale: 2, touch: true },
+    { name: "web-landscape.png", viewport: { width: 844, height: 390 }, scale: 3, touch: true },
   ]) {
-    const context = await session.browser.newContext({ viewport, deviceScaleFactor: scale });
+    const context = await session.browser.newContext({ viewport, deviceScaleFactor: scale, isMobile: touch,
+      hasTouch: touch });
     const page = await context.newPage();
     await page.goto(`${session.base}?lang=3&controller=1&speed=10`);
     await until(page, () => window.kalveroPage?.figures.loadMs !== null);
@@ -41,7 +44,7 @@ try {
     await page.setInputFiles("#play", scenario);
     await until(page, () => document.getElementById("scenario-result").textContent.startsWith("PASSED"),
       undefined, 60000);
-    await page.screenshot({ path: join(docs, name) });
+    await page.screenshot({ path: join(docs, name), scale: "css" });
     await context.close();
   }
 } finally {

@@ -3,8 +3,9 @@
 // changed pixels on the canvas) and CPU while the screen saver runs.
 //   node web/test/figures.mjs
 import { readdirSync, readFileSync, statSync } from "node:fs";
+import { loadavg } from "node:os";
 import { join } from "node:path";
-import { click, deviceKey, openBrowser, site, until } from "./browser.mjs";
+import { choose, click, deviceKey, openBrowser, site, until } from "./browser.mjs";
 
 const UP = 1;
 const DOWN = 5;
@@ -41,9 +42,9 @@ function browserCpuSeconds(rootPid = process.pid) {
 }
 
 async function toBasicDisplay(page) {
-  await page.selectOption("#speed", "60");
+  await choose(page, "#speed", "60");
   await until(page, () => window.kalveroPage.texts().includes('inv "Heizung"'));
-  await page.selectOption("#speed", "1");
+  await choose(page, "#speed", "1");
 }
 
 const session = await openBrowser();
@@ -85,28 +86,39 @@ try {
   // Back to the basic display and five minutes without a key (at 60x): the screen saver.
   await page.evaluate(() => window.kalveroPage.setTrace(true));
   await page.keyboard.press("Escape");
-  await page.selectOption("#speed", "60");
+  await choose(page, "#speed", "60");
   let trace = "";
   for (let waited = 0; !trace.includes(" BRA_RuheAnimation Init") && waited < 30000; waited += 200) {
     trace += await page.evaluate(() => window.kalveroPage.takeTrace());
     await page.waitForTimeout(200);
   }
   await page.evaluate(() => window.kalveroPage.setTrace(false));
-  await page.selectOption("#speed", "1");
+  await choose(page, "#speed", "1");
   await page.waitForTimeout(3000);
   const cdp = await context.newCDPSession(page);
   await cdp.send("Performance.enable");
   const taskSeconds = async () =>
     (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   const onLinux = process.platform === "linux";
+  // Five runs of 20 s each; the medians are the figures.
   const seconds = 20;
-  const [task0, cpu0, wall0] = [await taskSeconds(), onLinux ? browserCpuSeconds() : 0, performance.now()];
-  await page.waitForTimeout(seconds * 1000);
-  const [task1, cpu1, wall1] = [await taskSeconds(), onLinux ? browserCpuSeconds() : 0, performance.now()];
-  const wall = (wall1 - wall0) / 1000;
-  console.log(`idle CPU          screen saver ${trace.includes(" BRA_RuheAnimation Init") ? "running" : "NOT reached"}: ` +
-    `page ${((100 * (task1 - task0)) / wall).toFixed(1)} % of a core` +
-    (onLinux ? `, all Chromium processes ${((100 * (cpu1 - cpu0)) / wall).toFixed(1)} %` : "") + ` over ${wall.toFixed(0)} s; goal <= 3 %`);
+  const pageShares = [];
+  const browserShares = [];
+  const machineLoads = [];
+  for (let run = 0; run < 5; ++run) {
+    const [task0, cpu0, wall0] = [await taskSeconds(), onLinux ? browserCpuSeconds() : 0, performance.now()];
+    await page.waitForTimeout(seconds * 1000);
+    const [task1, cpu1, wall1] = [await taskSeconds(), onLinux ? browserCpuSeconds() : 0, performance.now()];
+    const wall = (wall1 - wall0) / 1000;
+    pageShares.push((100 * (task1 - task0)) / wall);
+    browserShares.push((100 * (cpu1 - cpu0)) / wall);
+    machineLoads.push(loadavg()[0]);
+  }
+  const list = (values) => values.map((v) => v.toFixed(1)).join(", ");
+  console.log(`idle CPU          screen saver ${trace.includes(" BRA_RuheAnimation Init") ? "running" : "NOT reached"}, ` +
+    `5 runs of ${seconds} s: page ${list(pageShares)} % of a core (median ${percentile(pageShares, 50).toFixed(1)} %)` +
+    (onLinux ? `; all Chromium processes ${list(browserShares)} % (median ${percentile(browserShares, 50).toFixed(1)} %)` : "") +
+    `; load average ${list(machineLoads)}; goal <= 3 %`);
   await context.close();
 } finally {
   await session.close();

@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { click, deviceKey, openBrowser, until } from "./browser.mjs";
+import { choose, click, deviceKey, openBrowser, until } from "./browser.mjs";
 
 const run = promisify(execFile);
 const repository = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -48,12 +48,9 @@ async function download(page, action, directory) {
   return path;
 }
 
-// The display's pixels as the page shows them on its canvas.
-const canvasPixels = (page) =>
-  page.evaluate(() => {
-    const canvas = document.getElementById("lcd");
-    return Array.from(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
-  });
+// The display's pixels as the page shows them, at the panel's own size (the
+// canvas shows each of them as a block of device pixels).
+const canvasPixels = (page) => page.evaluate(() => window.kalveroPage.shownPanel());
 
 // A PNG file's pixels, decoded by the browser.
 const pngPixels = (page, path) =>
@@ -74,9 +71,11 @@ function differingPixels(a, b) {
 
 // The replay command the recording names in its first lines.
 function replayArguments(yamlPath) {
-  const line = readFileSync(yamlPath, "utf8").split("\n").find((l) => l.includes("kalvero-cli --scenario FILE"));
-  assert.ok(line, "the recording says how to replay it");
-  return line.replace(/^#\s*kalvero-cli --scenario FILE/, "").trim().split(/\s+/).filter(Boolean);
+  const text = readFileSync(yamlPath, "utf8");
+  assert.match(text, /^# Recorded in the browser \(Kalvero 200 KM3D page\) on \d{4}-\d\d-\d\d \d\d:\d\d UTC\./);
+  const line = text.split("\n").find((l) => l.includes("kalvero-cli --scenario recorded.yaml"));
+  assert.ok(line, "the recording says how to replay it, under the name it is saved as");
+  return line.replace(/^#\s*kalvero-cli --scenario recorded\.yaml/, "").trim().split(/\s+/).filter(Boolean);
 }
 
 test("keys clicked on the device picture: the recording replays in kalvero-cli to the same pixels", async () => {
@@ -84,10 +83,10 @@ test("keys clicked on the device picture: the recording replays in kalvero-cli t
   await page.click("#record");
   await until(page, () => window.kalveroPage.figures.unitStarts >= 2);
   // Unit time 60x through the start-up screens, then the keys at 1x.
-  await page.selectOption("#speed", "60");
+  await choose(page, "#speed", "60");
   await until(page, () => window.kalveroPage.texts().includes('inv "Heizung"'));
-  await page.selectOption("#speed", "1");
-  await page.selectOption('[data-condition="unit"]', "fahrenheit");
+  await choose(page, "#speed", "1");
+  await choose(page, '[data-condition="unit"]', "fahrenheit");
 
   for (const key of [DOWN, MENU, DOWN, DOWN, OK, DOWN, BACK, UP]) {
     const before = await page.evaluate(() => window.kalveroPage.texts());
@@ -117,9 +116,9 @@ test("keys clicked on the device picture: the recording replays in kalvero-cli t
 
 test("a combination held from the panel and the keyboard's keys reach the unit", async () => {
   const { page, errors } = await openPage();
-  await page.selectOption("#speed", "60");
+  await choose(page, "#speed", "60");
   await until(page, () => window.kalveroPage.texts().includes('inv "Heizung"'));
-  await page.selectOption("#speed", "1");
+  await choose(page, "#speed", "1");
   await page.keyboard.press("Home");  // Menu
   await until(page, () => window.kalveroPage.texts().includes("Menü"), undefined, 5000);
   await page.keyboard.press("Escape");  // Back

@@ -53,7 +53,7 @@ async function play(page, names) {
   await page.setInputFiles("#play", names.map((name) => join(work, name)));
   await until(page, () => {
     const result = document.getElementById("scenario-result");
-    return !result.hidden && !result.textContent.startsWith("Playing");
+    return !result.hidden && !/^(Playing|Reading) /.test(result.textContent);
   }, undefined, 120000);
   return page.textContent("#scenario-result");
 }
@@ -90,6 +90,9 @@ test("a scenario kalvero-cli refuses or fails gets the same words in the page", 
     { name: "fails.yaml", text: `name: Fails\n${OPTIONS}steps:\n  - delay: 2s\n  - expect-text: "Nirgends"\n` },
     { name: "empty.yaml", text: "" },
     { name: "skip.yaml", text: "name: Later\nskip: the controller cannot do it yet\nsteps: []\n" },
+    // Nesting: the deepest yaml-cpp reads, and one level more.
+    ...[496, 497].map((depth) => ({ name: `nested-${depth}.yaml`,
+      text: `name: x\nsteps:\n  - delay: 1s\n  - controller: ${"[".repeat(depth)}${"]".repeat(depth)}\n` })),
     { name: "fault-count.yaml", text: `name: Count\n${OPTIONS}steps:\n  - controller: {fault: [{code: 0x11, source: 5, category: 1}, {code: 0x22, source: 9, category: 2}]}\n  - delay: 5s\n  - expect-controller: {fault-count: 2}\n` },
   ];
   // The quality check answers with the beep's trace line.
