@@ -33,7 +33,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRedrawSamples = 5;
+constexpr int kRedrawSamples = 3;
 
 // Follows the menu states by their traces and keeps the first host error.
 class CatalogueListener : public VirtualTimeHost::Listener {
