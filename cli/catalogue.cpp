@@ -50,34 +50,9 @@ std::string fileName(const CatalogueScreen& screen, const langpack::Language& la
   return screen.name + "_" + langpack::fileCode(language) + ".png";
 }
 
-void scheduleSteps(VirtualTimeHost& host, const CatalogueScreen& screen, simctl::SimController& controller,
-                   CatalogueListener& listener) {
-  for (const CatalogueStep& step : screen.steps) {
-    if (!step.controller.empty()) {
-      host.schedule(step.atMs, [&controller, &listener, &step] {
-        std::string error;
-        for (const auto& [name, value] : step.controller)
-          if (!controller.condition(name, value, &error) && listener.error.empty()) listener.error = error;
-      });
-      continue;
-    }
-    if (step.requestSaver) {
-      host.schedule(step.atMs, [] {
-        SYS_SetScreenSaverRequest(1);
-        AO_Post(AO_BED, SIG_DATA_STATUS, 0);
-      });
-      continue;
-    }
-    if (step.serialByte >= 0) {
-      const auto byte = static_cast<uint8_t>(step.serialByte);
-      host.schedule(step.atMs, [&host, byte] { host.receiveSerial(0, &byte, 1); });
-      continue;
-    }
-    const uint8_t hardkey = static_cast<uint8_t>(step.hardkey);
-    host.schedule(step.atMs, [&host, hardkey] { host.setHardkey(hardkey, true); });
-    host.schedule(step.atMs + (step.holdMs != 0 ? step.holdMs : 100),
-                  [&host, hardkey] { host.setHardkey(hardkey, false); });
-  }
+bool sameStep(const CatalogueStep& a, const CatalogueStep& b) {
+  return a.atMs == b.atMs && a.hardkey == b.hardkey && a.holdMs == b.holdMs &&
+         a.requestSaver == b.requestSaver && a.serialByte == b.serialByte && a.controller == b.controller;
 }
 
 // The median of a few full redraws of the screen shown (the periodic
@@ -93,6 +68,189 @@ double redrawMs() {
   return samples[samples.size() / 2];
 }
 
+// What every process of a language's catalogue works with: the unit's host,
+// the controller and the traces followed, where its reports go and the
+// reports of the copies it forked, passed on with its own.
+struct Walk {
+  VirtualTimeHost& host;
+  simctl::SimController& controller;
+  CatalogueListener& listener;
+  const langpack::Language& language;
+  const std::string& directory;
+  std::span<const CatalogueExpectation> expectations;
+  int reportFd = -1;    // -1: the language's own process, which never takes a picture
+  std::string reports;  // lines "<name>\t<ok redraw ms | error text>"
+};
+
+void scheduleStep(Walk& w, const CatalogueStep& step) {
+  VirtualTimeHost& host = w.host;
+  if (!step.controller.empty()) {
+    host.schedule(step.atMs, [&w, &step] {
+      std::string error;
+      for (const auto& [name, value] : step.controller)
+        if (!w.controller.condition(name, value, &error) && w.listener.error.empty())
+          w.listener.error = error;
+    });
+  } else if (step.requestSaver) {
+    host.schedule(step.atMs, [] {
+      SYS_SetScreenSaverRequest(1);
+      AO_Post(AO_BED, SIG_DATA_STATUS, 0);
+    });
+  } else if (step.serialByte >= 0) {
+    const auto byte = static_cast<uint8_t>(step.serialByte);
+    host.schedule(step.atMs, [&host, byte] { host.receiveSerial(0, &byte, 1); });
+  } else {
+    const uint8_t hardkey = static_cast<uint8_t>(step.hardkey);
+    host.schedule(step.atMs, [&host, hardkey] { host.setHardkey(hardkey, true); });
+    host.schedule(step.atMs + (step.holdMs != 0 ? step.holdMs : 100),
+                  [&host, hardkey] { host.setHardkey(hardkey, false); });
+  }
+}
+
+void writeAll(int fd, const std::string& text) {
+  size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    written += static_cast<size_t>(n);
+  }
+}
+
+// A copy of the process ends: its reports go to the process that forked it.
+[[noreturn]] void endCopy(Walk& w) {
+  writeAll(w.reportFd, w.reports);
+  ::_exit(0);  // the copy's statics belong to the process that forked it
+}
+
+// At the screen's picture: the check, the PNG and the redraw time.
+[[noreturn]] void takePicture(Walk& w, const CatalogueScreen& screen) {
+  const std::string path = (std::filesystem::path(w.directory) / fileName(screen, w.language)).string();
+  const CatalogueExpectation* expected = CLI_FindExpectation(w.expectations, screen.name);
+  const PanelMemory& panel = *w.host.panel();
+  std::string error = expected == nullptr ? "names no state; shown state " + w.listener.state.innermost() +
+                                                " with title \"" + CLI_ShownTitle(panel) + "\""
+                                          : CLI_CheckShownScreen(*expected, w.listener.state, panel);
+  if (error.empty()) error = panel_image::savePanelPng(panel, path);
+  double redraw = 0;
+  if (error.empty()) redraw = redrawMs();
+  if (error.empty()) error = w.listener.error;
+  std::ostringstream line;
+  line << screen.name << "\t";
+  if (error.empty()) {
+    line << "ok " << redraw << "\n";
+  } else {
+    line << "error " << error << "\n";
+  }
+  w.reports += line.str();
+  endCopy(w);
+}
+
+void split(Walk& w, const std::vector<const CatalogueScreen*>& screens, size_t shared);
+
+// `screens` have their first `shared` steps in common and scheduled. The
+// steps they still share are scheduled too; where their paths part, the
+// process forks (split). A screen alone goes on to its picture.
+void branch(Walk& w, const std::vector<const CatalogueScreen*>& screens, size_t shared) {
+  const CatalogueScreen& first = *screens.front();
+  auto sharedAt = [&](size_t i) {
+    return std::all_of(screens.begin(), screens.end(), [&](const CatalogueScreen* s) {
+      return i < s->steps.size() && sameStep(s->steps[i], first.steps[i]);
+    });
+  };
+  size_t common = shared;
+  while (screens.size() == 1 ? common < first.steps.size() : sharedAt(common)) ++common;
+  for (size_t i = shared; i < common; ++i) scheduleStep(w, first.steps[i]);
+  if (screens.size() == 1) {
+    w.host.schedule(first.snapshotMs, [&w, &first] { takePicture(w, first); });
+    return;
+  }
+  uint64_t parting = std::numeric_limits<uint64_t>::max();
+  for (const CatalogueScreen* s : screens)
+    parting = std::min(parting, common < s->steps.size() ? s->steps[common].atMs : s->snapshotMs);
+  w.host.schedule(parting, [&w, screens, common] { split(w, screens, common); });
+}
+
+// The screens grouped by their next step; each screen without one alone.
+std::vector<std::vector<const CatalogueScreen*>> partsBy(const std::vector<const CatalogueScreen*>& screens,
+                                                         size_t step) {
+  std::vector<std::vector<const CatalogueScreen*>> parts;
+  for (const CatalogueScreen* s : screens) {
+    auto part = std::find_if(parts.begin(), parts.end(), [&](const std::vector<const CatalogueScreen*>& p) {
+      const CatalogueScreen& other = *p.front();
+      return step < s->steps.size() && step < other.steps.size() &&
+             sameStep(s->steps[step], other.steps[step]);
+    });
+    if (part == parts.end()) {
+      parts.push_back({s});
+    } else {
+      part->push_back(s);
+    }
+  }
+  return parts;
+}
+
+// Runs `part` on in a copy of this process and adds what it reports; false
+// in the copy, which goes on along the part's paths.
+bool forkPart(Walk& w, const std::vector<const CatalogueScreen*>& part, size_t shared) {
+  int fds[2];
+  pid_t pid = -1;
+  std::string problem = "the unit stopped before the picture";
+  if (::pipe(fds) != 0) {
+    problem = std::string("cannot create a pipe: ") + std::strerror(errno);
+  } else {
+    std::fflush(nullptr);
+    pid = ::fork();
+    if (pid < 0) {
+      problem = std::string("cannot start a process: ") + std::strerror(errno);
+      ::close(fds[0]);
+      ::close(fds[1]);
+    }
+  }
+  if (pid == 0) {
+    ::close(fds[0]);
+    if (w.reportFd >= 0) ::close(w.reportFd);
+    w.reportFd = fds[1];
+    w.reports.clear();
+    branch(w, part, shared);
+    return false;
+  }
+  std::string output;
+  if (pid > 0) {
+    ::close(fds[1]);
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      output.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  w.reports += output;
+  for (const CatalogueScreen* s : part)
+    if (("\n" + output).find("\n" + s->name + "\t") == std::string::npos)
+      w.reports += s->name + "\terror " + problem + "\n";
+  return true;
+}
+
+// Where the paths part: one copy of the process (a snapshot of the unit)
+// per next step. The language's own process forks them all and stops; a
+// copy forks all but the last and goes on with that itself.
+void split(Walk& w, const std::vector<const CatalogueScreen*>& screens, size_t shared) {
+  const std::vector<std::vector<const CatalogueScreen*>> parts = partsBy(screens, shared);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (w.reportFd >= 0 && i + 1 == parts.size()) {
+      branch(w, parts[i], shared);
+      return;
+    }
+    if (!forkPart(w, parts[i], shared)) return;  // in the copy
+  }
+  w.host.requestStop();
+}
+
 // The first moment a screen's path differs from a bare start: its first
 // step, or its picture when it has none.
 uint64_t divergesAtMs(const CatalogueScreen& screen) {
@@ -102,8 +260,8 @@ uint64_t divergesAtMs(const CatalogueScreen& screen) {
 }
 
 // Screens that run on the same controller conditions share their start: the
-// unit runs once up to where the first of them takes its own path, and each
-// screen goes on from there in a copy of the process (a snapshot of the unit).
+// unit runs once up to where the first of them takes its own path; from
+// there the paths part in copies of the process (split).
 struct PathGroup {
   const std::vector<std::pair<std::string, std::string>>* controller;
   std::vector<const CatalogueScreen*> screens;
@@ -122,91 +280,9 @@ std::vector<PathGroup> pathGroups(const std::vector<CatalogueScreen>& screens) {
   return groups;
 }
 
-// What a screen's process tells the language's process: a line
-// "ok <redraw ms>" or "error <text>".
-std::string shotReport(const std::string& error, double redraw) {
-  if (!error.empty()) return "error " + error;
-  std::ostringstream out;
-  out << "ok " << redraw;
-  return out.str();
-}
-
-struct LanguageRun {
-  const langpack::Language* language;
-  std::string directory;
-  std::span<const CatalogueExpectation> expectations;
-  std::ostringstream report;  // one line per screen: "<name>\t<shot report>"
-};
-
-// In the screen's own process, from the shared start on: its steps, then at
-// its picture the check, the PNG and the redraw time, reported on `fd`.
-void continueWithScreen(VirtualTimeHost& host, simctl::SimController& controller, CatalogueListener& listener,
-                        const CatalogueScreen& screen, const LanguageRun& run, int fd) {
-  scheduleSteps(host, screen, controller, listener);
-  const std::string path = (std::filesystem::path(run.directory) / fileName(screen, *run.language)).string();
-  host.schedule(screen.snapshotMs, [&host, &listener, &screen, &run, path, fd] {
-    const CatalogueExpectation* expected = CLI_FindExpectation(run.expectations, screen.name);
-    std::string error;
-    double redraw = 0;
-    if (expected == nullptr) {
-      error = "names no state; shown state " + listener.state.innermost() + " with title \"" +
-              CLI_ShownTitle(*host.panel()) + "\"";
-    } else {
-      error = CLI_CheckShownScreen(*expected, listener.state, *host.panel());
-    }
-    if (error.empty()) error = panel_image::savePanelPng(*host.panel(), path);
-    if (error.empty()) redraw = redrawMs();
-    if (error.empty()) error = listener.error;
-    const std::string report = shotReport(error, redraw);
-    ssize_t written = 0;
-    while (written < static_cast<ssize_t>(report.size())) {
-      const ssize_t n = ::write(fd, report.data() + written, report.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      written += n;
-    }
-    ::_exit(0);  // the copy ends here; its statics belong to the language's process
-  });
-}
-
-// Forks the screen's process at the shared start and waits for its report.
-std::string shootFrom(VirtualTimeHost& host, simctl::SimController& controller, CatalogueListener& listener,
-                      const CatalogueScreen& screen, const LanguageRun& run) {
-  int fds[2];
-  if (::pipe(fds) != 0) return std::string("error cannot create a pipe: ") + std::strerror(errno);
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    return std::string("error cannot start a process: ") + std::strerror(errno);
-  }
-  if (pid == 0) {
-    ::close(fds[0]);
-    continueWithScreen(host, controller, listener, screen, run, fds[1]);
-    return {};  // the unit runs on in this process up to the screen's picture
-  }
-  ::close(fds[1]);
-  std::string report;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    report.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fds[0]);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (report.empty()) {
-    if (WIFSIGNALED(status)) return "error ended by signal " + std::to_string(WTERMSIG(status));
-    return "error the unit stopped before the picture";
-  }
-  return report;
-}
-
-void shootGroup(const PathGroup& group, LanguageRun& run, int64_t startLocalSeconds) {
+std::string shootGroup(const PathGroup& group, const langpack::Language& language,
+                       const std::string& directory, std::span<const CatalogueExpectation> expectations,
+                       int64_t startLocalSeconds) {
   VirtualTimeHost host(startLocalSeconds);
   CatalogueListener listener;
   host.setListener(&listener);
@@ -214,30 +290,21 @@ void shootGroup(const PathGroup& group, LanguageRun& run, int64_t startLocalSeco
   std::string error;
   if (!group.controller->empty()) {
     // The controller's menu language is the one the unit shows.
-    bool ok = controller.condition("language", std::to_string(run.language->index), &error);
+    bool ok = controller.condition("language", std::to_string(language.index), &error);
     for (const auto& [name, value] : *group.controller)
       if (ok) ok = controller.condition(name, value, &error);
     if (!ok) {
-      for (const CatalogueScreen* screen : group.screens)
-        run.report << screen->name << "\terror " << error << "\n";
-      return;
+      std::string reports;
+      for (const CatalogueScreen* screen : group.screens) reports += screen->name + "\terror " + error + "\n";
+      return reports;
     }
     controller.attachTo(host);
   }
-  bool inCopy = false;
-  host.schedule(group.forkAtMs, [&] {
-    for (const CatalogueScreen* screen : group.screens) {
-      const std::string report = shootFrom(host, controller, listener, *screen, run);
-      if (report.empty()) {  // the screen's own process: it goes on alone
-        inCopy = true;
-        return;
-      }
-      run.report << screen->name << "\t" << report << "\n";
-    }
-    host.requestStop();
-  });
+  Walk walk{host, controller, listener, language, directory, expectations};
+  host.schedule(group.forkAtMs, [&walk, &group] { split(walk, group.screens, 0); });
   SIM_RunUnit(host);
-  if (inCopy) ::_exit(0);  // the unit stopped before the screen's picture: the report stays empty
+  if (walk.reportFd >= 0) endCopy(walk);  // a copy whose unit stopped before its picture
+  return walk.reports;
 }
 
 // Every screen of one language, in this process; the report as text.
@@ -245,9 +312,10 @@ std::string shootLanguage(const langpack::Language& language, const std::string&
                           const std::vector<CatalogueScreen>& screens,
                           std::span<const CatalogueExpectation> expectations, int64_t startLocalSeconds) {
   SIM_SetStartLanguage(language.index);
-  LanguageRun run{&language, directory, expectations, {}};
-  for (const PathGroup& group : pathGroups(screens)) shootGroup(group, run, startLocalSeconds);
-  return run.report.str();
+  std::string reports;
+  for (const PathGroup& group : pathGroups(screens))
+    reports += shootGroup(group, language, directory, expectations, startLocalSeconds);
+  return reports;
 }
 
 void writeIndex(const std::string& directory, const std::vector<CatalogueScreen>& screens,
