@@ -55,17 +55,17 @@ bool sameStep(const CatalogueStep& a, const CatalogueStep& b) {
          a.requestSaver == b.requestSaver && a.serialByte == b.serialByte && a.controller == b.controller;
 }
 
-// The median of a few full redraws of the screen shown (the periodic
-// refresh); the median keeps a busy machine's outliers out.
+// The fastest of a few full redraws of the screen shown (the periodic
+// refresh): what the redraw costs, with a busy machine's interruptions left
+// out (the catalogue runs many processes at once).
 double redrawMs() {
-  std::vector<double> samples;
+  double fastest = std::numeric_limits<double>::max();
   for (int i = 0; i < kRedrawSamples; ++i) {
     const auto start = Clock::now();
     HSM_Send(AO_GetHsm(AO_BED), SIG_MENU_TICK, 0);
-    samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    fastest = std::min(fastest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
+  return fastest;
 }
 
 // What every process of a language's catalogue works with: the unit's host,
@@ -410,7 +410,8 @@ int CLI_WriteCatalogue(const std::string& directory, std::optional<int> language
   writeIndex(directory, screens, shown);
   const double seconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
   std::printf(
-      "Catalogue: %zu screens in %zu languages in %.3f s; slowest full redraw (median of %d) %.3f ms (%s).\n",
+      "Catalogue: %zu screens in %zu languages in %.3f s; slowest full redraw (fastest of %d) %.3f ms "
+      "(%s).\n",
       screens.size(), languages.size(), seconds, kRedrawSamples, totals.worstRedraw,
       totals.worstScreen.c_str());
   return totals.failures == 0 ? 0 : 1;
