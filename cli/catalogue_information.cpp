@@ -69,9 +69,10 @@ void CLI_AddInformationScreens(std::vector<CatalogueScreen>& s) {
   s.push_back(CLI_KeyScreen("expert_reset_two_stage", "Extended information: reset data, two-stage burner",
                             kCatalogueReadyMs, {menu, down, down, ok, down, down, down, down, down, ok},
                             {{"burner-stages", "2"}}));
-  // Diagnosis, reached through the main menu in service mode.
+  // Diagnosis: the main menu's "Service" in service mode, then the service
+  // menu's first line.
   const auto diagnosis = [](std::initializer_list<int> more) {
-    std::vector<int> keys{menu, down, down, down, down, ok};
+    std::vector<int> keys{menu, down, down, down, down, ok, ok};
     keys.insert(keys.end(), more.begin(), more.end());
     return keys;
   };
@@ -90,7 +91,7 @@ void CLI_AddInformationScreens(std::vector<CatalogueScreen>& s) {
       {down, down, ok, down, down, down, down, down, down, down, down, down, down, down, ok});
   add("diagnosis_hot_water", "Diagnosis: hot water", {down, down, down, ok});
   add("diagnosis_hot_water_temperature", "Diagnosis: hot-water temperatures",
-      {down, down, down, ok, down, down, ok});
+      {down, down, down, ok, down, ok});
   add("diagnosis_solar", "Diagnosis: solar", {down, down, down, down, ok});
   add("diagnosis_solar_end", "Diagnosis: solar, last lines",
       {down, down, down, down, ok, down, down, down, down, down, down, down, down, down, down});

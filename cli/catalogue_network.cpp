@@ -56,6 +56,17 @@ void CLI_AddNetworkScreens(std::vector<CatalogueScreen>& s) {
                                {{"network-module", "ready"}, {"participants", "[]"}}));
   s.push_back(participantCheck("participant_list_deleted", "Participant check: list deleted",
                                {down, down, down, ok}, 500));
-  s.push_back(
-      {"participant_wink", "Wink requested by the network", {}, kSettled + 2000, {{"wink-request", "on"}}});
+  // The request comes once the basic display has settled, as from another
+  // device of the network.
+  CatalogueScreen wink{"participant_wink",
+                       "Wink requested by the network",
+                       {},
+                       kSettled + 2000,
+                       {{"network-module", "ready"}}};
+  wink.steps.push_back({.atMs = kSettled,
+                        .hardkey = -1,
+                        .holdMs = 0,
+                        .requestSaver = false,
+                        .controller = {{"wink-request", "on"}}});
+  s.push_back(wink);
 }

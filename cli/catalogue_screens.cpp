@@ -161,8 +161,9 @@ void appendMessageScreens(std::vector<CatalogueScreen>& s) {
 }
 
 // The coding levels, in service mode and with the controller that answers
-// their requests: Menu+OK, then (level 2) OK+Back or the main menu's last
-// line, then `keys` with time for the controller's answers between them.
+// their requests: Menu+OK, then (level 2) OK+Back or (level 1) the service
+// menu's "Codierebene 1", then `keys` with time for the controller's
+// answers between them.
 void addCodingScreens(std::vector<CatalogueScreen>& s) {
   constexpr uint64_t kCodingGap = 1500;
   const int down = kHardkeyDown, ok = kHardkeyOk, up = kHardkeyUp, right = kHardkeyRight;
@@ -180,7 +181,8 @@ void addCodingScreens(std::vector<CatalogueScreen>& s) {
       screen.steps.push_back({at, kHardkeyOkBack, 2500, false});
       at += 3000;
     } else {
-      for (int k : {menu, down, down, down, down, ok}) {
+      // The main menu's "Service", then the service menu's "Codierebene 1".
+      for (int k : {menu, down, down, down, down, ok, down, down, ok}) {
         screen.steps.push_back(key(at, k));
         at += kGap;
       }

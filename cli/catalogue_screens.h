@@ -13,6 +13,9 @@ struct CatalogueStep {
   uint32_t holdMs;      // 0: a short press
   bool requestSaver;    // sets the screen-saver request and makes the basic display choose again
   int serialByte = -1;  // 0..255: this byte arrives on the service port instead of a key
+  // Conditions the simulated controller takes at this moment (name, value as
+  // in a scenario), instead of a key.
+  std::vector<std::pair<std::string, std::string>> controller = {};
 };
 
 struct CatalogueScreen {

@@ -28,15 +28,26 @@ void DAT_SetCircuitName(uint8_t circuit, const uint16_t* units, uint8_t count, u
 
 void DAT_StoreCircuitNamePart(uint8_t circuit, uint8_t part, const uint8_t* characters, uint8_t count,
                               uint8_t language) {
-  CircuitName* name = nameOf(circuit);
-  if (name == nullptr || part < 1 || part > 2) return;
-  if (part == 1) std::memset(name->units, 0, sizeof name->units);
+  CircuitName* shown = nameOf(circuit);
+  if (shown == nullptr || part < 1 || part > 2) return;
+  DataImage& image = DAT_Image();
+  CircuitName& arriving = image.arrivingCircuitNames[circuit - 1];
+  const auto firstPart = static_cast<uint8_t>(1u << (circuit - 1));
+  if (part == 1) {
+    std::memset(arriving.units, 0, sizeof arriving.units);
+    image.circuitNameFirstPartArrived |= firstPart;
+  } else if ((image.circuitNameFirstPartArrived & firstPart) == 0) {
+    arriving = *shown;  // a second part alone completes the name shown
+  }
   if (count > kPartLength) count = kPartLength;
-  uint16_t* target = name->units + (part - 1) * kPartLength;
+  uint16_t* target = arriving.units + (part - 1) * kPartLength;
   for (uint8_t i = 0; i < count; ++i) {
     target[i] = static_cast<uint16_t>(characters[2 * i] | (characters[2 * i + 1] << 8));
   }
-  name->language = language;
+  if (part == 1) return;
+  arriving.language = language;
+  *shown = arriving;
+  image.circuitNameFirstPartArrived &= static_cast<uint8_t>(~firstPart);
 }
 
 const uint16_t* DAT_CircuitNameForText(uint16_t id) {

@@ -79,6 +79,7 @@ void clearReceivedData() {
     std::memset(kBlocks[b].bytes, 0, kBlocks[b].size);
   }
   std::memset(image.circuitNames, 0, sizeof image.circuitNames);
+  image.circuitNameFirstPartArrived = 0;
   std::memset(image.circuitDates, 0, sizeof image.circuitDates);
 }
 

@@ -223,7 +223,8 @@ void DAT_ClearMaintenanceIndication();
 const CircuitName* DAT_GetCircuitName(uint8_t circuit);
 void DAT_SetCircuitName(uint8_t circuit, const uint16_t* units, uint8_t count, uint8_t language);
 // One part (1 = characters 1..10, 2 = 11..20) of a name answer: `count`
-// characters of 16 bits, low byte first. Part 1 starts a new name.
+// characters of 16 bits, low byte first. Part 1 starts a new name, which
+// replaces the one shown when its part 2 has arrived.
 void DAT_StoreCircuitNamePart(uint8_t circuit, uint8_t part, const uint8_t* characters, uint8_t count,
                               uint8_t language);
 

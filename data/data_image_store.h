@@ -27,6 +27,9 @@ struct DataImage {
   uint8_t currentCircuitRecord[kCircuitRecordSize];
   uint8_t local[kLocalSize];
   CircuitName circuitNames[kNamedCircuitCount];
+  // A name's first part waits here for its second: the screens never show half a name.
+  CircuitName arrivingCircuitNames[kNamedCircuitCount];
+  uint8_t circuitNameFirstPartArrived;  // bit 0: circuit 1, bit 1: circuit 2
   uint8_t switchingTimes[kNamedCircuitCount][kPrograms][kDays][kPeriods][2];
   DateTime circuitDates[2];
 };

@@ -20,6 +20,9 @@ uint8_t phase;
 uint8_t row;
 uint8_t scannedKey = KEY_CODE_NONE;
 uint8_t aliveDivider;
+// The first scan after a reset reads the port with the select it finds;
+// every later one with the row select the scan before wrote.
+bool rowSelected;
 
 // Task state, owned by the key task.
 uint8_t currentKey = KEY_CODE_NONE;
@@ -240,6 +243,7 @@ void TAS_KeyScan() {
     }
   }
   KEY_WriteSelect(kScanRowSelect);
+  rowSelected = true;
   if (--aliveDivider == 0) {
     aliveDivider = kAliveReload;
     AO_Post(AO_BED, SIG_ALIVE_20MS, 0);
@@ -247,7 +251,27 @@ void TAS_KeyScan() {
   __disable_interrupt();
 }
 
+uint32_t TAS_QuietScans() {
+  if (!rowSelected) return 0;
+  const uint8_t port = KEY_ReadPort();
+  if (samples[0] != port || samples[1] != port) return 0;
+  const uint8_t code = TAS_DecodePort(port);
+  const bool combinationHeld =
+      scannedKey >= KEY_CODE_FIRST_COMBINATION && scannedKey <= KEY_CODE_LAST_COMBINATION;
+  const bool posts =
+      code != KEY_CODE_INVALID && code != scannedKey && (code == KEY_CODE_NONE || !combinationHeld);
+  if (posts) return 0;
+  return aliveDivider - 1u;  // the scan that empties the divider posts its alive signal
+}
+
+void TAS_SkipQuietScans(uint32_t scans) {
+  phase = static_cast<uint8_t>(phase ^ (scans & 1u));
+  row = 0;
+  aliveDivider = static_cast<uint8_t>(aliveDivider - scans);
+}
+
 void TAS_ProcessReset() {
+  rowSelected = false;
   samples[0] = samples[1] = 0;
   resetTask();
 }

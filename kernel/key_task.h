@@ -13,6 +13,12 @@ StateResult TAS_FastRepeat(Hsm* me, const Event* e);
 
 // The 20 ms tick routine: debounce, decode, post key changes to the key task.
 void TAS_KeyScan();
+// How many of the next key scans would change nothing but the scan phase and
+// the alive divider: the port reads as both samples and posts nothing. The
+// virtual-time host skips such scans in one call.
+uint32_t TAS_QuietScans();
+// Equivalent to `scans` calls of TAS_KeyScan, none more than TAS_QuietScans().
+void TAS_SkipQuietScans(uint32_t scans);
 
 void TAS_ProcessReset();
 

@@ -181,6 +181,20 @@ void DTM_Tick10ms() {
   __disable_interrupt();
 }
 
+uint32_t DTM_QuietTicks10ms() {
+  uint32_t quiet = alive10ms - 1u;
+  for (const uint16_t counter : counters10ms)
+    if (counter != 0 && counter - 1u < quiet) quiet = counter - 1u;
+  return quiet;
+}
+
+void DTM_SkipQuietTicks10ms(uint32_t ticks) {
+  ticks10ms += ticks;
+  for (uint16_t& counter : counters10ms)
+    if (counter != 0) counter = static_cast<uint16_t>(counter - ticks);
+  alive10ms = static_cast<uint8_t>(alive10ms - ticks);
+}
+
 void DTM_Tick100ms() {
   __enable_interrupt();
   ++ticks100ms;

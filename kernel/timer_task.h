@@ -12,6 +12,12 @@ StateResult DTM_TimerTask(Hsm* me, const Event* e);
 void DTM_Tick1ms(uint32_t ticks);
 void DTM_Tick10ms();
 void DTM_Tick100ms();
+// How many of the next 10 ms ticks would only count: no one-shot timer runs
+// out and the alive divider does not empty. The virtual-time host hands such
+// a stretch over in one call.
+uint32_t DTM_QuietTicks10ms();
+// Equivalent to `ticks` calls of DTM_Tick10ms, none more than DTM_QuietTicks10ms().
+void DTM_SkipQuietTicks10ms(uint32_t ticks);
 
 uint32_t DTM_GetTicks100ms();
 uint32_t DTM_GetTicks10ms();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <limits>
 
 #include "kernel/key_task.h"
 #include "kernel/timer_task.h"
@@ -81,6 +82,22 @@ void tim_timerCallback(TickSource source) {
 void tim_timer1msBatch(uint32_t ticks) {
   if (ticks == 0 || enableCounter[static_cast<int>(TickSource::Tick1ms)] == 0) return;
   IRQ_RunRoutine([ticks] { DTM_Tick1ms(ticks); });
+}
+
+uint32_t tim_quietTicks(TickSource source) {
+  if (source != TickSource::Tick10ms && source != TickSource::Tick20ms) return 0;
+  if (enableCounter[static_cast<int>(source)] == 0) return std::numeric_limits<uint32_t>::max();
+  uint32_t quiet = 0;
+  IRQ_RunRoutine([&] { quiet = source == TickSource::Tick10ms ? DTM_QuietTicks10ms() : TAS_QuietScans(); });
+  return quiet;
+}
+
+void tim_skipQuietTicks(TickSource source, uint32_t ticks) {
+  if (ticks == 0 || enableCounter[static_cast<int>(source)] == 0) return;
+  IRQ_RunRoutine([source, ticks] {
+    if (source == TickSource::Tick10ms) DTM_SkipQuietTicks10ms(ticks);
+    if (source == TickSource::Tick20ms) TAS_SkipQuietScans(ticks);
+  });
 }
 
 int32_t tim_enableCount(TickSource source) { return enableCounter[static_cast<int>(source)]; }

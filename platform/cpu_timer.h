@@ -23,6 +23,12 @@ void tim_timerCallback(TickSource source);
 // Equivalent to `ticks` calls of the 1 ms callback; the 1 ms routine only
 // counts, so the virtual-time host hands over a whole stretch at once.
 void tim_timer1msBatch(uint32_t ticks);
+// How many of the next ticks of the 10 ms or 20 ms source would change
+// nothing but counters (no event, no key); every tick of a source that is
+// switched off does nothing. 0 for the 1 ms and 100 ms sources.
+uint32_t tim_quietTicks(TickSource source);
+// Equivalent to `ticks` callbacks of the source, none more than tim_quietTicks().
+void tim_skipQuietTicks(TickSource source, uint32_t ticks);
 
 int32_t tim_enableCount(TickSource source);
 void tim_ProcessReset();

@@ -5,6 +5,8 @@
 # program's CPU time while the screen saver runs (it starts after five
 # minutes without a key, so a run takes about six minutes).
 # Usage: scripts/bench_desktop.sh [PRESET] [PRESSES] [IDLE_SECONDS]
+# KALVERO_SIM=/path/to/kalvero-sim measures that build of the program
+# instead (an older one kept for a before/after comparison).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
@@ -20,7 +22,7 @@ fi
 build=$2
 presses=$3
 idle_seconds=$4
-sim=$build/host/kalvero-sim
+sim=${KALVERO_SIM:-$build/host/kalvero-sim}
 probe=$build/tests/host/xvfb_click_probe
 
 work=$(mktemp -d)

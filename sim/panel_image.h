@@ -30,10 +30,15 @@ constexpr int kMaxZoom = 8;
 // other; each panel pixel becomes zoom x zoom image pixels (zoom is kept in 1..8).
 Image render(const PanelMemory& panel, int zoom = 1);
 
-// Empty on success, else a readable reason.
+// Empty on success, else a readable reason. A picture of two colours is
+// written with a two-entry palette, one bit per pixel.
 std::string savePng(const Image& image, const std::string& path);
 // The PNG file's bytes; empty when the picture cannot be encoded.
 std::vector<uint8_t> encodePng(const Image& image);
+
+// The panel at zoom 1 as savePng(render(panel)) writes it, straight from the
+// panel's pixels (the catalogue saves thousands of these).
+std::string savePanelPng(const PanelMemory& panel, const std::string& path);
 
 struct Loaded {
   std::optional<Image> image;

@@ -27,10 +27,12 @@ timespec addNanoseconds(timespec t, int64_t ns) {
 // A faster unit time would wake a tick thread many thousand times a second;
 // instead it wakes at most once a millisecond and delivers the ticks due.
 constexpr int64_t kShortestWakeNs = 1000000;
-// The 1 ms routine only counts, so its thread wakes every 10 ms and hands the
-// elapsed milliseconds over in one batch: a thousand wake-ups a second would
-// cost more CPU than the whole rest of the idle unit.
-constexpr int64_t kCountingWakeNs = 10000000;
+// The 1 ms routine only counts (and nothing in the unit reads that count
+// but diagnostics), so its thread wakes every 100 ms, with the unit's run
+// loop, and hands the elapsed milliseconds over in one batch: a thousand
+// wake-ups a second would cost more CPU than the whole rest of the idle
+// unit, and a hundred still show on an idle desktop.
+constexpr int64_t kCountingWakeNs = 100000000;
 // How soon a byte the unit refused is offered again.
 constexpr int kRefusedRetryMs = 1;
 

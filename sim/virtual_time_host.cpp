@@ -8,7 +8,12 @@
 VirtualTimeHost::VirtualTimeHost(int64_t startLocalSeconds) : startLocalSeconds_(startLocalSeconds) {}
 
 void VirtualTimeHost::schedule(uint64_t timeMs, std::function<void()> action) {
-  actions_.emplace(std::make_pair(std::max(timeMs, nowMs_), actionSequence_++), std::move(action));
+  actions_.push_back({std::max(timeMs, nowMs_), actionSequence_++, std::move(action)});
+  std::push_heap(actions_.begin(), actions_.end(), RunsLater{});
+}
+
+uint64_t VirtualTimeHost::nextActionMs() const {
+  return actions_.empty() ? std::numeric_limits<uint64_t>::max() : actions_.front().timeMs;
 }
 
 void VirtualTimeHost::setHardkey(uint8_t hardkey, bool pressed) {
@@ -122,9 +127,24 @@ void VirtualTimeHost::runDueTicks(uint64_t timeMs) {
 }
 
 void VirtualTimeHost::runDueActions(uint64_t timeMs) {
-  while (!actions_.empty() && actions_.begin()->first.first <= timeMs) {
-    auto node = actions_.extract(actions_.begin());
-    node.mapped()();
+  while (!actions_.empty() && actions_.front().timeMs <= timeMs) {
+    std::pop_heap(actions_.begin(), actions_.end(), RunsLater{});
+    const std::function<void()> action = std::move(actions_.back().run);
+    actions_.pop_back();
+    action();  // may schedule more
+  }
+}
+
+void VirtualTimeHost::skipQuietTicks(uint64_t untilMs) {
+  if (tickCallback_ == nullptr) return;
+  for (const int i : {1, 2}) {
+    if (nextDue_[i] > untilMs) continue;
+    const uint64_t due = (untilMs - nextDue_[i]) / kTickPeriodMs[i] + 1;
+    const uint32_t quiet = tim_quietTicks(static_cast<TickSource>(i));
+    const uint64_t skipped = std::min<uint64_t>(due, quiet);
+    if (skipped == 0) continue;
+    tim_skipQuietTicks(static_cast<TickSource>(i), static_cast<uint32_t>(skipped));
+    nextDue_[i] += skipped * kTickPeriodMs[i];
   }
 }
 
@@ -133,8 +153,12 @@ void VirtualTimeHost::advanceTo(uint64_t targetMs) {
   runDueActions(nowMs_);
   if (takeSerialWake(targetMs)) return;
   while (!stop_ && nowMs_ < targetMs) {
+    // Ticks up to the next host action that would only count are handed
+    // over at once: nothing but the firmware's counters sees them, and the
+    // firmware runs again only after this delay, when they are all due.
+    skipQuietTicks(std::min(targetMs, nextActionMs()));
     uint64_t next = std::min(targetMs, nextTickDue());
-    if (!actions_.empty()) next = std::min(next, actions_.begin()->first.first);
+    next = std::min(next, nextActionMs());
     nowMs_ = next;
     runDueTicks(nowMs_);
     runDueActions(nowMs_);

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/host_services.h"
 #include "platform/panel_memory.h"
@@ -83,6 +83,9 @@ class VirtualTimeHost : public HostServices {
   bool takeSerialWake(uint64_t endMs);
   uint64_t nextTickDue() const;
   void runDueTicks(uint64_t timeMs);
+  // Hands the 10 and 20 ms ticks due up to `untilMs` that would change
+  // nothing but counters to the firmware in one call each.
+  void skipQuietTicks(uint64_t untilMs);
   void runDueActions(uint64_t timeMs);
 
   static constexpr int kPorts = 2;
@@ -108,7 +111,20 @@ class VirtualTimeHost : public HostServices {
   bool serialWake_ = false;
   uint64_t resumeAtMs_ = 0;
 
-  std::multimap<std::pair<uint64_t, uint64_t>, std::function<void()>> actions_;
+  // A heap ordered by time, then by scheduling order; a vector keeps its
+  // room, so scheduling an action allocates nothing once the run is going.
+  struct Action {
+    uint64_t timeMs;
+    uint64_t sequence;
+    std::function<void()> run;
+  };
+  struct RunsLater {
+    bool operator()(const Action& a, const Action& b) const {
+      return a.timeMs != b.timeMs ? a.timeMs > b.timeMs : a.sequence > b.sequence;
+    }
+  };
+  uint64_t nextActionMs() const;
+  std::vector<Action> actions_;
   uint64_t actionSequence_ = 0;
 
   PanelMemory panel_;

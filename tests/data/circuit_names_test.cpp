@@ -58,8 +58,11 @@ TEST_F(CircuitNames, AnswerPartsComposeTheName) {
   DAT_SetLanguage(0);
   EXPECT_EQ(text(117), "Dachgeschoss Süd");
 
-  DAT_StoreCircuitNamePart(2, 1, bytes, 4, 0);  // a new name starts with part 1
+  DAT_StoreCircuitNamePart(2, 1, bytes, 4, 0);  // a new name starts with part 1...
+  EXPECT_EQ(text(117), "Dachgeschoss Süd");      // ...and shows only with its part 2
+  DAT_StoreCircuitNamePart(2, 2, bytes, 0, 0);
   EXPECT_EQ(text(117), "Dach");
+  DAT_StoreCircuitNamePart(2, 1, bytes, 4, 0);
   DAT_StoreCircuitNamePart(2, 2, bytes, 200, 0);  // more than a part holds
   DAT_StoreCircuitNamePart(3, 1, bytes, 4, 0);    // no circuit 3 name
   EXPECT_EQ(DAT_GetCircuitName(2)->units[4], 0);

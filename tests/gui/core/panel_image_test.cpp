@@ -55,6 +55,18 @@ TEST_F(PanelImageTest, SavedPictureLoadsBackIdentical) {
   EXPECT_EQ(panel_image::compareWithPng(path("shot.png"), shot).differing, 0);
 }
 
+// Straight from the panel (a palette of its two shades) or rendered first:
+// the same picture either way, also for values other than 0 and 1.
+TEST_F(PanelImageTest, SavedPanelLoadsBackAsRendered) {
+  for (const uint8_t corner : {1, 7}) {
+    panel.pixels[159][239] = corner;
+    ASSERT_EQ(panel_image::savePanelPng(panel, path("panel.png")), "");
+    const auto loaded = panel_image::loadPng(path("panel.png"), 240, 160);
+    ASSERT_TRUE(loaded.image) << loaded.error;
+    EXPECT_EQ(*loaded.image, panel_image::render(panel)) << int{corner};
+  }
+}
+
 TEST_F(PanelImageTest, ComparisonCountsAndMarksDifferingPixels) {
   const Image expected = panel_image::render(panel);
   ASSERT_EQ(panel_image::savePng(expected, path("expected.png")), "");
