@@ -43,12 +43,13 @@ void PreviewTextsWatch::poll() {
   }
   report(load, "Texts reloaded from");
   // The firmware reads the texts on its own thread: they change between two
-  // of its rounds, and the periodic refresh draws the screen again.
+  // of its rounds, and the screen shown is drawn again as it stands (a help
+  // keeps its line, a dialog its value, keys pressed meanwhile stay queued).
   auto texts = load.texts;
   if (app_.running()) {
     app_.host().runOnAppThread([texts] {
       text_preview::install(texts);
-      AO_Post(AO_BED, SIG_MENU_TICK, 0);
+      AO_Post(AO_BED, SIG_MENU_REDRAW, 0);
     });
   } else {
     text_preview::install(texts);

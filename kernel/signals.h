@@ -114,6 +114,11 @@ constexpr Signal SIG_DIS_CYCLE_FAST = 127;
 constexpr Signal SIG_DIS_CYCLE_SLOW = 128;
 constexpr Signal SIG_DIS_FRAME_COMMITTED = 130;
 
+// Draw the screen shown again as it stands (its texts changed), keeping its
+// state; screens that draw themselves from the data take it as a periodic
+// refresh.
+constexpr Signal SIG_MENU_REDRAW = 129;
+
 // Alive signals of the supervision.
 constexpr Signal SIG_ALIVE_ADC = 131;
 constexpr Signal SIG_ALIVE_20MS = 132;

@@ -23,6 +23,7 @@ bool showHelp(Hsm* me, const Event* e, const EditDialogDef* def) {
   return true;
 }
 
+// A redraw shows the value as edited so far and the hint shown before.
 void drawScreen(const EditDialogDef* def, uint8_t mode, uint8_t hint) {
   GUI_ClearScreen();
   if (def->drawTitle != nullptr) def->drawTitle();
@@ -83,6 +84,9 @@ bool EditDialog_Dialog(Hsm* me, const Event* e, const EditDialogDef* def) {
     case SIG_INIT:
       drawScreen(def, kValueModeEditing, kHintChangeUpDown);
       return true;
+    case SIG_MENU_REDRAW:
+      drawScreen(def, kValueModeEditing, Menu_ShownHint());
+      return true;
     case SIG_EXIT:
       Menu_CommonExit();
       return true;
@@ -117,6 +121,9 @@ bool showValueWithHint(Hsm* me, const Event* e, const EditDialogDef* def, uint8_
     case SIG_INIT:
       drawScreen(def, kValueModePlain, hint);
       Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
+      return true;
+    case SIG_MENU_REDRAW:
+      drawScreen(def, kValueModePlain, Menu_ShownHint());
       return true;
     case SIG_EXIT:
       Menu_CommonExit();

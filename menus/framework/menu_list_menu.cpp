@@ -140,6 +140,9 @@ bool ListMenu_Handle(Hsm* me, const Event* e, const ListMenuDef* def) {
     case SIG_KEY1_PRESS:
       openTarget(me, def);
       return true;
+    case SIG_MENU_REDRAW:
+      ListMenu_DrawScreen(def);
+      return true;
     case SIG_MENU_MONITOR_REQUEST:
       // Without a shown line the menu monitor's general help answers.
       if (!BMM_ListCursorShown()) return false;

@@ -97,6 +97,9 @@ bool Query_Question(Hsm* me, const Event* e, const QueryDef* def) {
       }
       drawScreen(def, kHintSelectUpDown);
       return true;
+    case SIG_MENU_REDRAW:
+      drawScreen(def, Menu_ShownHint());
+      return true;
     case SIG_EXIT:
       Menu_CommonExit();
       return true;
@@ -123,6 +126,9 @@ bool Query_Feedback(Hsm* me, const Event* e, const QueryDef* def) {
     case SIG_INIT:
       drawScreen(def, kHintTaken);
       Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
+      return true;
+    case SIG_MENU_REDRAW:
+      drawScreen(def, Menu_ShownHint());
       return true;
     case SIG_EXIT:
       Menu_CommonExit();

@@ -47,6 +47,7 @@ constexpr int kIndicatorBoxBottom = 23;
 constexpr int kIndicatorLabelGap = 5;
 
 uint16_t RefusedAtKey;  // refused writes counted when the last key came
+uint8_t ShownHint = kHintNone;
 
 int textWidth(const char* text) { return GUI_GetTextWidth(text); }
 
@@ -138,12 +139,16 @@ void Menu_NoteKey() { RefusedAtKey = DIS_RefusedWrites(); }
 
 void Menu_ShowHint(uint8_t index) {
   if (index == kHintTaken && DIS_RefusedWrites() != RefusedAtKey) index = kHintNotTaken;
+  ShownHint = index;
   GUI_ClearAreaRect(&kHintClearRect);
   if (index < kHintNone) Menu_DrawText(Menu_HintText(index), kHintRect, kAlignCentred);
   GUI_DrawHorizontal(kHintLineY, 0, LCD_XSIZE - 1);
 }
 
 void Menu_FlushHint() { LCD_RefreshArea(&kHintClearRect); }
+uint8_t Menu_ShownHint() { return ShownHint; }
+
+void Menu_RedrawAsRefresh() { AO_Post(AO_BED, SIG_MENU_TICK, 0); }
 
 void Menu_ArmTimer(Signal setSignal, uint32_t ticks) { AO_Post(AO_DTM, setSignal, ticks); }
 void Menu_BacklightOperating() { AO_Post(AO_BEL, SIG_BEL_RAMP_LEVEL2, 0); }

@@ -70,6 +70,8 @@ void Menu_DrawTitleString(const char* text, uint16_t align);
 // "Nicht übernommen" instead.
 void Menu_ShowHint(uint8_t index);
 void Menu_FlushHint();
+// The hint shown last, for a redraw that keeps it.
+uint8_t Menu_ShownHint();
 // Every key starts a new action whose writes the hint speaks of.
 void Menu_NoteKey();
 
@@ -93,6 +95,10 @@ void Menu_CommonExit();
 // re-checks itself (periodic refresh, new data, a time-out) by leaving and
 // entering its state keeps the keys pressed meanwhile.
 void Menu_DropKeysTypedAhead();
+
+// The fallback of SIG_MENU_REDRAW for screens that keep no state a
+// periodic refresh would lose: it is handed on as one.
+void Menu_RedrawAsRefresh();
 
 // Redraws a menu in place: leaves `self` and enters it again through its
 // Init with `parameter`.

@@ -73,6 +73,9 @@ StateResult BKE_Kontrasteinstellung(Hsm* me, const Event* e) {
     case SIG_MENU_TICK:
       LCD_Refresh();
       return nullptr;
+    case SIG_MENU_REDRAW:
+      Menu_RedrawAsRefresh();
+      return nullptr;
     default:
       return &BSM_Systemmonitor;
   }

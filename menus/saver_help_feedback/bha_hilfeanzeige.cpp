@@ -30,6 +30,7 @@ constexpr uint8_t kMaxBodyLines = 24;
 
 struct HelpDisplay {
   StateHandler returnState;
+  uint32_t topic;  // the Init parameter
   uint8_t lineCount;
   uint8_t firstShown;
   bool header;
@@ -126,24 +127,49 @@ void drawFaultHeader(const FaultEntry& fault) {
   Menu_DrawString(text, header, kAlignRight);
 }
 
-void showScrollHint() { Menu_ShowHint(scrollable() ? kHintContinueDown : kHintFinishOk); }
-
-void open(uint32_t par) {
-  const HelpTopic topic = HLP_Topic(par);
+// Reads the topic's body in the current language; a body that lost lines
+// while shown keeps its last page full.
+FaultEntry loadBody() {
   FaultEntry fault{};
-  Help.header = faultOfTopic(par, &fault);
-  const TextId body = Help.header ? HLP_FaultBody(fault.category, topic.body) : topic.body;
+  Help.header = faultOfTopic(Help.topic, &fault);
+  const TextId body =
+      Help.header ? HLP_FaultBody(fault.category, HLP_Topic(Help.topic).body) : HLP_Topic(Help.topic).body;
   TXT_GetText(body, Body, sizeof Body);
   splitBody();
-  Help.firstShown = 0;
+  const uint8_t lastFirst = scrollable() ? static_cast<uint8_t>(Help.lineCount - linesThatFit()) : 0;
+  if (Help.firstShown > lastFirst) Help.firstShown = lastFirst;
+  return fault;
+}
 
+void showScrollHint() { Menu_ShowHint(scrollable() ? kHintContinueDown : kHintFinishOk); }
+
+void drawScreen(const FaultEntry& fault) {
   GUI_ClearScreen();
-  Menu_DrawTitle(topic.title);
+  Menu_DrawTitle(HLP_Topic(Help.topic).title);
   if (Help.header) drawFaultHeader(fault);
   Menu_DrawTitleLine();
   drawBody();
+}
+
+void open(uint32_t par) {
+  Help.topic = par;
+  Help.firstShown = 0;
+  drawScreen(loadBody());
   showScrollHint();
   if (scrollable()) Menu_ArmTimer(SIG_TIMER_C_SET, kHintTimeout);
+  LCD_Refresh();
+}
+
+// The same first line and hint; a body that no longer scrolls, or now
+// does, says so in the hint.
+void redraw() {
+  const bool wasScrollable = scrollable();
+  drawScreen(loadBody());
+  if (wasScrollable == scrollable()) {
+    Menu_ShowHint(Menu_ShownHint());
+  } else {
+    showScrollHint();
+  }
   LCD_Refresh();
 }
 
@@ -177,6 +203,9 @@ StateResult BHA_Hilfeanzeige(Hsm* me, const Event* e) {
       return nullptr;
     case SIG_INIT:
       open(e->par);
+      return nullptr;
+    case SIG_MENU_REDRAW:
+      redraw();
       return nullptr;
     case SIG_EXIT:
       Menu_CommonExit();

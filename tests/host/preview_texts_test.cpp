@@ -32,11 +32,23 @@ std::string readFile(const std::string& path) {
   return out.str();
 }
 
+// `po` with the translation of text `id` replaced by `text` (PO escapes as written).
+std::string withText(const std::string& po, int id, const std::string& text) {
+  const std::regex entry("(msgctxt \"" + std::to_string(id) + "\"\nmsgid \"[^\n]*\"\nmsgstr \")[^\n]*\"");
+  return std::regex_replace(po, entry, "$1" + text + "\"");
+}
+
 // English with text 126 (the basic display's "Heating" line) as given.
 std::string englishWithHeating(const std::string& heating) {
   static const std::string english = readFile(KALVERO_SOURCE_DIR "/lang/gb.po");
-  return std::regex_replace(english, std::regex("msgctxt \"126\"\nmsgid \"Heizung\"\nmsgstr \"[^\"]*\""),
-                            "msgctxt \"126\"\nmsgid \"Heizung\"\nmsgstr \"" + heating + "\"");
+  return withText(english, 126, heating);
+}
+
+// Six lines for the help on the basic display's "Heating" line (text 317):
+// one more than the help shows at a time.
+std::string englishWithHeatingHelp(const std::string& lastLine) {
+  return withText(englishWithHeating("Warmth"), 317,
+                  "Alpha line\\nBravo line\\nCharlie line\\nDelta line\\nEcho line\\n" + lastLine);
 }
 
 class PreviewTextsTest : public ::testing::Test {
@@ -68,6 +80,24 @@ class PreviewTextsTest : public ::testing::Test {
     std::rename(temporary.c_str(), path_.c_str());
   }
 
+  void start() {
+    const text_preview::Load first = text_preview::readFile(path_);
+    ASSERT_TRUE(first.texts) << first.error;
+    text_preview::install(first.texts);
+    SIM_SetStartLanguage(kEnglish);
+    host_->mainWindow()->show();
+    host_->restart();
+    watch_ = std::make_unique<PreviewTextsWatch>(path_, first, host_->app(), log_);
+  }
+
+  // Holds the key until the screen shows `text`.
+  bool pressUntil(int key, const std::string& text) {
+    host_->app().setHardkey(key, true);
+    const bool shown = shows(text, kShownWithinMs);
+    host_->app().setHardkey(key, false);
+    return shown;
+  }
+
   bool shows(const std::string& text, int withinMs) {
     return QTest::qWaitFor([&] { return !screen_text::find(*host_->app().host().panel(), text).empty(); },
                            withinMs);
@@ -77,17 +107,12 @@ class PreviewTextsTest : public ::testing::Test {
   std::string path_;
   HostLog log_;
   std::unique_ptr<SimHost> host_;
+  std::unique_ptr<PreviewTextsWatch> watch_;
 };
 
 TEST_F(PreviewTextsTest, ASavedTextShowsWithinASecondAndABrokenFileKeepsTheTextsShown) {
   save(englishWithHeating("Warmth"));
-  const text_preview::Load first = text_preview::readFile(path_);
-  ASSERT_TRUE(first.texts) << first.error;
-  text_preview::install(first.texts);
-  SIM_SetStartLanguage(kEnglish);
-  host_->mainWindow()->show();
-  host_->restart();
-  PreviewTextsWatch watch(path_, first, host_->app(), log_);
+  ASSERT_NO_FATAL_FAILURE(start());
   ASSERT_TRUE(shows("Warmth", kStartMs)) << screen_text::dump(*host_->app().host().panel());
 
   for (const char* text : {"Heat on", "Heating now"}) {
@@ -117,6 +142,24 @@ TEST_F(PreviewTextsTest, ASavedTextShowsWithinASecondAndABrokenFileKeepsTheTexts
       [&] { return log_.text().find("text 126: characters not in FontNormal") != std::string::npos; },
       kShownWithinMs))
       << log_.text();
+}
+
+// The help shown when the file is saved is drawn again where it stands:
+// scrolled one line on, with its keys still answered.
+TEST_F(PreviewTextsTest, AHelpTextShownWhileSavedChangesInPlace) {
+  constexpr int kHelp = 6, kDown = 5, kBack = 0;  // hardkeys of the front picture
+  save(englishWithHeatingHelp("Foxtrot line"));
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_TRUE(shows("Warmth", kStartMs)) << screen_text::dump(*host_->app().host().panel());
+  ASSERT_TRUE(pressUntil(kHelp, "Alpha line")) << screen_text::dump(*host_->app().host().panel());
+  ASSERT_TRUE(pressUntil(kDown, "Foxtrot line")) << screen_text::dump(*host_->app().host().panel());
+
+  save(englishWithHeatingHelp("Golf line"));
+  EXPECT_TRUE(shows("Golf line", kShownWithinMs)) << screen_text::dump(*host_->app().host().panel());
+  EXPECT_TRUE(shows("Bravo line", 0)) << "the help keeps its first shown line";
+  EXPECT_FALSE(shows("Alpha line", 0)) << screen_text::dump(*host_->app().host().panel());
+
+  EXPECT_TRUE(pressUntil(kBack, "Warmth")) << screen_text::dump(*host_->app().host().panel());
 }
 
 }  // namespace

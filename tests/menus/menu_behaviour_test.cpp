@@ -20,8 +20,10 @@
 #include "menus/framework/menu_state.h"
 #include "menus/framework/menu_states.h"
 #include "menus/heating/heating_states.h"
+#include "menus/holiday_party_economy/holiday_party_economy_states.h"
 #include "menus/settings/settings_states.h"
 #include "platform/key_port.h"
+#include "sim/panel_image.h"
 #include "sim/screen_text.h"
 #include "tests/support/test_host.h"
 
@@ -302,6 +304,68 @@ TEST(MenuRedraw, AKeyPressedAroundAPeriodicRedrawOrRecheckIsNotLost) {
       ASSERT_TRUE(*shown && reached) << screen.name << ": key pressed " << offset << " ms after it showed\n"
                                      << test.screen();
     }
+  }
+}
+
+// When the texts change under it (the translators' preview), the screen
+// shown draws again exactly as it stood: the help's first line, the value or
+// answer being edited, the cursor and the hint stay, and so does the state;
+// then it shows the texts of now.
+TEST(MenuRedraw, TheScreenShownDrawsAgainAsItStoodInTheTextsOfNow) {
+  constexpr LanguageIndex kEnglish = 3;
+  constexpr uint64_t kOpen = kBasicDisplayShown;
+  const struct {
+    const char* name;
+    std::function<void(MenuHost&)> open;
+  } screens[] = {
+      {"basic display", [](MenuHost&) {}},
+      {"main menu, cursor moved",
+       [](MenuHost& t) {
+         t.press(kOpen, kHardkeyMenu);
+         t.press(kOpen + 300, kHardkeyDown);
+       }},
+      {"help, scrolled",
+       [](MenuHost& t) {
+         t.press(kOpen, kHardkeyHelp);
+         t.press(kOpen + 300, kHardkeyDown);
+       }},
+      {"dialog, value changed",
+       [](MenuHost& t) {
+         t.at(kOpen,
+              [] { HSM_Tran(AO_GetHsm(AO_BED), &BKE_Kontrasteinstellung, &BRT_RaumtemperaturTag, 3); });
+         t.press(kOpen + 300, kHardkeyUp);
+         t.press(kOpen + 600, kHardkeyUp);
+       }},
+      {"query, answer changed",
+       [](MenuHost& t) {
+         t.at(kOpen, [] { HSM_Tran(AO_GetHsm(AO_BED), &BKE_Kontrasteinstellung, &BFP_FerienLoeschen, 3); });
+         t.press(kOpen + 300, kHardkeyUp);
+       }},
+  };
+  constexpr uint64_t kRedraw = kOpen + 1000;
+  for (const auto& screen : screens) {
+    MenuHost test;
+    screen.open(test);
+    panel_image::Image before, redrawn;
+    std::string textBefore, english;
+    StateHandler stateBefore = nullptr, stateRedrawn = nullptr;
+    test.at(kRedraw, [&] {
+      before = panel_image::render(*test.host.panel());
+      textBefore = test.screen();
+      stateBefore = AO_GetState(AO_BED);
+      AO_Post(AO_BED, SIG_MENU_REDRAW, 0);
+    });
+    test.at(kRedraw + 200, [&] {
+      redrawn = panel_image::render(*test.host.panel());
+      stateRedrawn = AO_GetState(AO_BED);
+      TXT_SetLanguage(kEnglish);
+      AO_Post(AO_BED, SIG_MENU_REDRAW, 0);
+    });
+    test.at(kRedraw + 400, [&] { english = test.screen(); });
+    test.runUnitFor(kRedraw + 500);
+    EXPECT_EQ(panel_image::compare(before, redrawn, nullptr), 0) << screen.name << "\n" << textBefore;
+    EXPECT_EQ(stateRedrawn, stateBefore) << screen.name;
+    EXPECT_NE(english, textBefore) << screen.name << "\n" << english;
   }
 }
 

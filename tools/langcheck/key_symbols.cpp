@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/langcheck/font_metrics.h"
+#include "tools/langcheck/letter_case.h"
 #include "tools/langcheck/text_fit.h"
 
 namespace langcheck {
@@ -28,7 +30,56 @@ std::string splitPlace(const std::vector<std::string>& lines, const std::string&
   return {};
 }
 
+// The font's key symbols; a key named by its label stands in angle brackets.
+constexpr const char* kKeyCharacters[] = {"♯", "♮", "♰", "♳", "♴"};
+constexpr size_t kLongestKeyLabel = 12;  // bytes between "<" and ">"
+
+// Where the key symbol starting at `at` ends (one past it); `at` when none starts there.
+size_t keySymbolEnd(const std::string& text, size_t at) {
+  if (text[at] == '<') {
+    const size_t close = text.find_first_of("<>\n", at + 1);
+    return close != std::string::npos && text[close] == '>' && close - at <= kLongestKeyLabel ? close + 1
+                                                                                              : at;
+  }
+  for (const char* key : kKeyCharacters)
+    if (text.compare(at, std::char_traits<char>::length(key), key) == 0)
+      return at + std::char_traits<char>::length(key);
+  return at;
+}
+
+bool letterBefore(const std::string& text, size_t at) {
+  const std::vector<uint32_t> c = decodeUtf8(text.substr(0, at));
+  return !c.empty() && isLetter(c.back());
+}
+
+bool letterAfter(const std::string& text, size_t at) {
+  const std::vector<uint32_t> c = decodeUtf8(text.substr(at));
+  return !c.empty() && isLetter(c.front());
+}
+
+std::string wordAround(const std::string& text, size_t from, size_t to) {
+  const size_t before = text.find_last_of(" \n", from);
+  const size_t begin = before == std::string::npos ? 0 : before + 1;
+  const size_t end = std::min(text.find_first_of(" \n", to), text.size());
+  return text.substr(begin, end - begin);
+}
+
 }  // namespace
+
+std::vector<GluedSymbol> findGluedKeySymbols(const langpack::TextArray& texts) {
+  std::vector<GluedSymbol> glued;
+  for (int id = 0; id < langpack::kTextCount; ++id) {
+    const std::string& text = texts[id];
+    for (size_t at = 0; at < text.size(); ++at) {
+      const size_t end = keySymbolEnd(text, at);
+      if (end == at) continue;
+      if (letterBefore(text, at) || letterAfter(text, end))
+        glued.push_back({id, text.substr(at, end - at), wordAround(text, at, end)});
+      at = end - 1;
+    }
+  }
+  return glued;
+}
 
 std::vector<SplitSymbol> findSplitKeySymbols(const langpack::TextArray& texts) {
   std::vector<SplitSymbol> split;

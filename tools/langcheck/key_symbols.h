@@ -21,4 +21,15 @@ struct SplitSymbol {
 
 std::vector<SplitSymbol> findSplitKeySymbols(const langpack::TextArray& texts);
 
+// A key ("< R >", "<♴>", "♯") written straight against a letter reads as
+// part of the word: "Reset< R >" for "Reset < R >". The circuit indicator
+// "♬HK1♭" frames its label on purpose and is not a key.
+struct GluedSymbol {
+  int id;
+  std::string symbol;
+  std::string word;  // the word with the symbol, as written
+};
+
+std::vector<GluedSymbol> findGluedKeySymbols(const langpack::TextArray& texts);
+
 }  // namespace langcheck

@@ -2,7 +2,7 @@
 // that are missing or empty, that use characters FontNormal cannot show, or
 // whose widest line outgrows the German one; ends with totals per language.
 // Then the texts that do not fit their rectangles, the key symbols split
-// over two lines, the glossary terms not used where their concept appears,
+// over two lines or glued to a word, the glossary terms not used where their concept appears,
 // the circuit-name help that does not describe its language's wheel, and
 // the typing faults a native reader sees (line ends after abbreviations,
 // one-letter words at line ends, blanks around punctuation).
@@ -68,6 +68,12 @@ size_t printWordingChecks(const std::vector<LanguageTexts>& languages, const lan
     for (const auto& s : split)
       std::cout << l.path << ": text " << s.id << ": key symbol \"" << s.symbol << "\" split over " << s.where
                 << '\n';
+    // The German originals are the unit's own texts and are not judged.
+    const auto glued = l.language->index != 0 ? langcheck::findGluedKeySymbols(l.texts)
+                                              : std::vector<langcheck::GluedSymbol>{};
+    for (const auto& g : glued)
+      std::cout << l.path << ": text " << g.id << ": key symbol \"" << g.symbol << "\" glued to a word in \""
+                << g.word << "\"\n";
     size_t glossaryFaults = 0;
     if (l.language->index != 0) {
       const auto findings = langcheck::checkGlossary(glossary, l.language->code, l.texts, languages[0].texts);
@@ -83,9 +89,10 @@ size_t printWordingChecks(const std::vector<LanguageTexts>& languages, const lan
             : langcheck::checkNameHelp(l.texts[langcheck::kCircuitNameHelpText], wheel->second);
     for (const std::string& f : nameHelp)
       std::cout << l.path << ": text " << langcheck::kCircuitNameHelpText << ": " << f << '\n';
-    faults += split.size() + glossaryFaults + nameHelp.size();
+    faults += split.size() + glued.size() + glossaryFaults + nameHelp.size();
     totals.push_back(std::string(l.language->code) + " (" + std::to_string(l.language->index) +
                      "): " + std::to_string(split.size()) + " split key symbols, " +
+                     std::to_string(glued.size()) + " key symbols glued to a word, " +
                      std::to_string(glossaryFaults) + " glossary terms not used, " +
                      std::to_string(nameHelp.size()) + " faults in the circuit-name help");
   }
@@ -145,7 +152,8 @@ int main(int argc, char** argv) {
   app.add_flag(
       "--strict", strict,
       "Exit with 2 when a text is missing or empty, uses a character the font lacks, or does not fit "
-      "its rectangle, splits a key symbol over two lines, leaves out a glossary term or misdescribes the "
+      "its rectangle, splits a key symbol over two lines or glues one to a word, leaves out a glossary term "
+      "or misdescribes the "
       "circuit-name wheel, or has a typing fault at a line end or around punctuation (texts only wider "
       "than German are reported, not counted)");
   CLI11_PARSE(app, argc, argv);

@@ -4,6 +4,7 @@
 
 namespace {
 
+using langcheck::findGluedKeySymbols;
 using langcheck::findSplitKeySymbols;
 
 TEST(KeySymbols, ASymbolSplitAtALineBreakIsFound) {
@@ -31,6 +32,35 @@ TEST(KeySymbols, ASymbolSplitAtALineBreakIsFound) {
     ASSERT_EQ(split.size(), 1u) << c.text;
     EXPECT_EQ(split[0].id, 367);
     EXPECT_EQ(split[0].symbol, c.symbol);
+  }
+}
+
+TEST(KeySymbols, ASymbolGluedToAWordIsFound) {
+  const struct {
+    const char* text;
+    const char* symbol;  // nullptr: nothing glued
+    const char* word;
+  } cases[] = {
+      {"Appuyer sur Reset< R >.\nLa chaudière", "< R >", "Reset< R >."},
+      {"Nyomja meg a < OK >gombot.", "< OK >", "< OK >gombot."},
+      {"Wybór\nz♯ lub dalej", "♯", "z♯"},
+      {"Einstellung über\n<♴>.", nullptr, nullptr},
+      {"Appuyer sur Reset < R >.\n< OK >: (♯) ♮", nullptr, nullptr},
+      {"Nella scelta resta\nvisualizzato ♬CR♭.", nullptr, nullptr},
+      {"Temperatur < 5 °C und mehr >", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    langpack::TextArray texts;
+    texts[370] = c.text;
+    const auto glued = findGluedKeySymbols(texts);
+    if (c.symbol == nullptr) {
+      EXPECT_TRUE(glued.empty()) << c.text;
+      continue;
+    }
+    ASSERT_EQ(glued.size(), 1u) << c.text;
+    EXPECT_EQ(glued[0].id, 370);
+    EXPECT_EQ(glued[0].symbol, c.symbol);
+    EXPECT_EQ(glued[0].word, c.word);
   }
 }
 
