@@ -59,7 +59,7 @@ TEST_F(CircuitNames, AnswerPartsComposeTheName) {
   EXPECT_EQ(text(117), "Dachgeschoss Süd");
 
   DAT_StoreCircuitNamePart(2, 1, bytes, 4, 0);  // a new name starts with part 1...
-  EXPECT_EQ(text(117), "Dachgeschoss Süd");      // ...and shows only with its part 2
+  EXPECT_EQ(text(117), "Dachgeschoss Süd");     // ...and shows only with its part 2
   DAT_StoreCircuitNamePart(2, 2, bytes, 0, 0);
   EXPECT_EQ(text(117), "Dach");
   DAT_StoreCircuitNamePart(2, 1, bytes, 4, 0);

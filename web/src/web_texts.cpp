@@ -30,8 +30,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_set_texts(const char* fileName, const char*
   report = std::to_string(load.texts->language->index) + "\n" + text_preview::summary(load, name);
   for (const std::string& finding : load.findings) report += "\n" + finding;
   text_preview::install(std::move(load.texts));
-  // The periodic refresh draws the screen shown again.
-  AO_Post(AO_BED, SIG_MENU_TICK, 0);
+  // The screen shown draws itself again as it stands, in the new texts.
+  AO_Post(AO_BED, SIG_MENU_REDRAW, 0);
   return report.c_str();
 }
 
