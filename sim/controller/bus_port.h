@@ -33,6 +33,8 @@ Bytes BUS_EncodeWriteFrame(uint8_t id, const Bytes& data);
 // Writes `frame` as it is (length, id, data, checksum or anything else).
 bool BUS_WriteRaw(const Bytes& frame);
 // Writes `request` and reads the unit's answer: length, data, checksum.
+// A read that found nothing is followed by signal 130 too (while the link
+// task's queue has room): the unit then offers its next telegram.
 Bytes BUS_Read(uint8_t request);
 // As BUS_Read, but the transmission stays unconfirmed until
 // BUS_FinishRead: a controller that vanishes before it confirmed leaves the
