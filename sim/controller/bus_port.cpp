@@ -13,15 +13,10 @@ namespace {
 // Longer than any object: a read stops here whatever the unit says.
 constexpr std::size_t kMaxReadFrame = 300;
 
-// A read carries nothing for the unit; its frame end only gives the link
-// task a turn to offer the next telegram when this read found none (a
-// telegram just read is followed by its answer, a write, which gives the
-// turn). Reads come faster than writes, so they leave the link task's
-// queue room for its other events (the job answers) and simply skip the
-// turn when it is filling up.
+// Reads come faster than writes: their turns leave the link task's queue
+// room for its other events (the job answers) and are skipped while it
+// fills up.
 constexpr uint8_t kReadTurnMaxFill = 4;
-// A read frame of length 0: length byte and checksum.
-constexpr std::size_t kEmptyReadFrame = 2;
 
 class InProcessBus : public BusPort {
  public:
@@ -61,15 +56,18 @@ bool BUS_WriteObject(uint8_t id, const Bytes& data) { return BUS_WriteRaw(BUS_En
 
 Bytes BUS_ReadUnconfirmed(uint8_t request) {
   Bytes out;
-  bool queueHasRoom = false;
   IRQ_RunRoutine([&] {
     DIS_ByteReceived(request);
     DIS_FrameEnd(kDisFrameEndRead);
     while (DIS_MoreToTransmit() && out.size() < kMaxReadFrame) out.push_back(DIS_ByteToTransmit());
-    queueHasRoom = AO_GetFill(AO_DIS) < kReadTurnMaxFill;
   });
-  if (out.size() <= kEmptyReadFrame && queueHasRoom) AO_Post(AO_DIS, SIG_DIS_FRAME_COMMITTED, 0);
   return out;
+}
+
+void BUS_ReadFoundNothing() {
+  bool queueHasRoom = false;
+  IRQ_RunRoutine([&] { queueHasRoom = AO_GetFill(AO_DIS) < kReadTurnMaxFill; });
+  if (queueHasRoom) AO_Post(AO_DIS, SIG_DIS_FRAME_COMMITTED, 0);
 }
 
 void BUS_FinishRead(bool acknowledged) {

@@ -33,14 +33,17 @@ Bytes BUS_EncodeWriteFrame(uint8_t id, const Bytes& data);
 // Writes `frame` as it is (length, id, data, checksum or anything else).
 bool BUS_WriteRaw(const Bytes& frame);
 // Writes `request` and reads the unit's answer: length, data, checksum.
-// A read that found nothing is followed by signal 130 too (while the link
-// task's queue has room): the unit then offers its next telegram.
 Bytes BUS_Read(uint8_t request);
 // As BUS_Read, but the transmission stays unconfirmed until
 // BUS_FinishRead: a controller that vanishes before it confirmed leaves the
 // telegram with the unit for the next read.
 Bytes BUS_ReadUnconfirmed(uint8_t request);
 void BUS_FinishRead(bool acknowledged);
+// After a read that found nothing: signal 130 to the link task (while its
+// queue has room), the turn a frame end gives it to offer its next
+// telegram, so that a controller that only reads is not kept waiting for
+// its next write.
+void BUS_ReadFoundNothing();
 // The data of a read answer `frame` whose length and checksum are right; empty otherwise.
 Bytes BUS_FrameData(const Bytes& frame);
 // The data of a read answer whose length and checksum are right; empty otherwise.
