@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "cli/unknown_arguments.h"
+#include "cli/command_line.h"
 #include "sim/bus/bus_address.h"
 #include "sim/duration.h"
 
@@ -33,7 +33,7 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                  "Scenario files (YAML) to run, or folders to run every *.yaml below (a suite)")
       ->check(CLI::ExistingPath);
   app.add_option("-j,--jobs", options->jobs, "Scenarios of a suite run at once (default: one per core)")
-      ->check(CLI::Range(1u, 256u));
+      ->check(CLI_WholeNumberIn(1, 256));
   app.add_option("--run-for", runFor,
                  "Run for this long (e.g. 24h); with a scenario: the longest the run may take")
       ->check(checkDuration);
@@ -50,12 +50,13 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                "output are a terminal)");
   app.add_option("--service-port", options->servicePort,
                  "Real time only: 'pty' (default, a pseudo-terminal), 'none', or a serial device path");
-  app.add_option("--lang", language, "Language 0..18 at every start of the unit")->check(CLI::Range(0, 18));
+  app.add_option("--lang", language, "Language 0..18 at every start of the unit")
+      ->check(CLI_WholeNumberIn(0, 18));
   app.add_option("--texts", options->textsFile,
                  "A translation (PO file) whose texts replace those of its language, checked as the build "
                  "checks them; --lang defaults to its language")
       ->check(CLI::ExistingFile);
-  app.add_option("--zoom", options->zoom, "Scale of screenshots, 1..8")->check(CLI::Range(1, 8));
+  app.add_option("--zoom", options->zoom, "Scale of screenshots, 1..8")->check(CLI_WholeNumberIn(1, 8));
   app.add_flag("--dump-screen", options->dumpScreen, "Print the texts on the panel at the end of the run");
   app.add_option("--screenshot", options->screenshotFile, "Save the final panel as a PNG file");
   app.add_flag("--tick-stats", options->tickStatistics,
@@ -88,13 +89,7 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
                  "Run part K of N of a suite (K/N, e.g. 2/4): every N-th file, from the K-th")
       ->check(checkShard);
   app.allow_extras();  // so that a mistyped option can be named with the one meant
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
-    return code == 0 ? 0 : 2;
-  }
-  if (CLI_ReportUnknownArguments(app)) return 2;
+  if (const auto exitCode = CLI_ParseCommandLine(app, argc, argv, "kalvero-cli")) return exitCode;
   if (!runFor.empty()) options->runForMs = SIM_ParseDurationMs(runFor);
   if (!soak.empty()) options->soakMs = SIM_ParseDurationMs(soak);
   const auto start = SIM_ParseLocalClock(clock);
@@ -107,9 +102,9 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   if (language >= 0) options->language = language;
   if (!shard.empty()) std::sscanf(shard.c_str(), "%u/%u", &options->shardIndex, &options->shardCount);
   if (options->serve &&
-      (options->realtime || options->soakMs || options->soakGrid || options->runForMs || !options->scenarioPaths.empty() ||
-       !options->junitFile.empty() || !options->screenshotFile.empty() || options->dumpScreen ||
-       !options->coverageFile.empty() || options->traceFile == "-")) {
+      (options->realtime || options->soakMs || options->soakGrid || options->runForMs ||
+       !options->scenarioPaths.empty() || !options->junitFile.empty() || !options->screenshotFile.empty() ||
+       options->dumpScreen || !options->coverageFile.empty() || options->traceFile == "-")) {
     std::fprintf(stderr,
                  "kalvero-cli: --serve answers on standard output; it takes --controller, --lang, --clock, "
                  "--zoom and --trace FILE only\n");
@@ -140,6 +135,23 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   }
   if (options->realtime && !options->scenarioPaths.empty()) {
     std::fprintf(stderr, "kalvero-cli: scenarios run in virtual time only; drop --realtime\n");
+    return 2;
+  }
+  // Options that would do nothing in this run: refused, so that the run
+  // the user meant is not taken for the one that ran.
+  if (app.count("--seed") > 0 && !options->soakMs) {
+    std::fprintf(stderr,
+                 "kalvero-cli: --seed chooses --soak's random keys; add --soak DURATION or drop it\n");
+    return 2;
+  }
+  if (app.count("--jobs") > 0 && !CLI_IsSuite(*options)) {
+    std::fprintf(stderr,
+                 "kalvero-cli: --jobs runs the scenarios of a suite at once; give a folder or several "
+                 "scenario files, or drop it\n");
+    return 2;
+  }
+  if (options->realtime && !options->catalogueDirectory.empty()) {
+    std::fprintf(stderr, "kalvero-cli: --catalogue draws its screens in virtual time; drop --realtime\n");
     return 2;
   }
   if (CLI_IsSuite(*options) &&

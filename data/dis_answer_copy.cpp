@@ -108,9 +108,22 @@ void weekdayJob(uint8_t job, const uint8_t* answer) {
   post(job);
 }
 
+// Without the option bit the unit never asks for jobs 17, 24 and 26:
+// whatever their blocks hold (on the host, the demonstration values) has
+// no controller behind it and must not show.
+constexpr DatBlock kOptionBlocks[] = {DatBlock::Job17, DatBlock::Job24, DatBlock::Job26};
+
+void clearOptionBlocks() {
+  for (DatBlock block : kOptionBlocks) {
+    uint8_t* bytes = DAT_Block(block);
+    for (uint16_t i = 0; i < DAT_BlockSize(block); ++i) bytes[i] = 0;
+  }
+}
+
 void configurationJob(const uint8_t* answer) {
   const uint8_t circuitsBefore = presentCircuitCount();
   copyBlocks(10, answer);
+  if (DAT_Get(df::OptionFlag) == 0) clearOptionBlocks();
   if (presentCircuitCount() != circuitsBefore) AO_Post(AO_DIS, SIG_DIS_SEND_NOW, 0);
   post(10);
 }

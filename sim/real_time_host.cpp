@@ -336,9 +336,12 @@ SerialOpenResult RealTimeHost::serialOpen(int port, const char* deviceName, cons
   if (port < 0 || port >= kPorts) return SerialOpenResult::DeviceFailed;
   SerialPort& p = serial_[port];
   // Only the service port is wired to a host device.
-  if (port != 0 || options_.servicePort == "none") {
-    if (port == 0) log("Service port disabled.");
-    return SerialOpenResult::DeviceFailed;
+  if (port != 0) return SerialOpenResult::DeviceFailed;
+  if (options_.servicePort == "none") {
+    // A port with nothing plugged in: open, and what the unit sends goes
+    // nowhere. Asked for, so no failure.
+    log("Service port disabled.");
+    return SerialOpenResult::Opened;
   }
   std::string error;
   const bool opened = options_.servicePort == "pty"

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -88,14 +89,30 @@ void BusServer::run() {
   while (!stopping_) {
     std::array<pollfd, 2> fds{pollfd{.fd = listenFd_, .events = POLLIN, .revents = 0},
                               pollfd{.fd = client_ ? client_->fd : -1, .events = POLLIN, .revents = 0}};
-    const bool waiting = client_ && client_->decoder.pending() > 0;
-    if (poll(fds.data(), fds.size(), waiting ? kBusyPollMs : kIdlePollMs) < 0) continue;
+    if (ppoll(fds.data(), fds.size(), &pollTimeout(Clock::now()), nullptr) < 0) continue;
     // The client first: a controller that reconnects at once must find its
     // old connection gone.
     if (client_ && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) receive();
     if (fds[0].revents & POLLIN) accept();
     if (client_) serve(Clock::now());
   }
+}
+
+// A message waiting for its turn is carried out as soon as the bus is free
+// again, not at the next round of a coarse poll: the pace is the bus's.
+const timespec& BusServer::pollTimeout(Clock::time_point now) {
+  using std::chrono::nanoseconds;
+  nanoseconds wait = std::chrono::milliseconds(kIdlePollMs);
+  if (client_ && client_->decoder.pending() > 0) {
+    // Until the bus is free, or a short look while the unit is not ready
+    // or the message is not complete yet.
+    const nanoseconds busy = std::chrono::milliseconds(kBusyPollMs);
+    const nanoseconds untilFree = client_->nextSlot - now;
+    wait = untilFree > nanoseconds{0} ? std::min(untilFree, busy) : busy;
+  }
+  pollTimeout_.tv_sec = 0;
+  pollTimeout_.tv_nsec = wait.count();
+  return pollTimeout_;
 }
 
 void BusServer::accept() {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -64,6 +65,8 @@ class BusServer {
   using Clock = std::chrono::steady_clock;
 
   void run();
+  // How long the server thread may sleep before the next look.
+  const timespec& pollTimeout(Clock::time_point now);
   void accept();
   // Takes what the client sent; drops it when it has gone or floods.
   void receive();
@@ -76,6 +79,7 @@ class BusServer {
   BusAddress address_;
   int listenFd_ = -1;
   std::unique_ptr<Client> client_;  // server thread only
+  timespec pollTimeout_{};          // server thread only
   std::mutex transactionMutex_;
   bool held_ = true;               // under transactionMutex_
   Clock::time_point servingFrom_;  // under transactionMutex_

@@ -7,7 +7,9 @@ busframe::Bytes BusSession::handle(const busframe::Message& message) {
   if (message.kind == busframe::kWrite)
     return {simctl::BUS_WriteRaw(message.frame) ? busframe::kAcknowledged : busframe::kRefused};
   readOpen_ = true;
-  return simctl::BUS_ReadUnconfirmed(message.request);
+  busframe::Bytes reply = simctl::BUS_ReadUnconfirmed(message.request);
+  if (simctl::BUS_FrameData(reply).empty()) simctl::BUS_ReadFoundNothing();
+  return reply;
 }
 
 void BusSession::end() { settleRead(false); }

@@ -13,6 +13,11 @@ namespace {
 // Longer than any object: a read stops here whatever the unit says.
 constexpr std::size_t kMaxReadFrame = 300;
 
+// Reads come faster than writes: their turns leave the link task's queue
+// room for its other events (the job answers) and are skipped while it
+// fills up.
+constexpr uint8_t kReadTurnMaxFill = 4;
+
 class InProcessBus : public BusPort {
  public:
   bool writeObject(uint8_t id, const Bytes& data) override { return BUS_WriteObject(id, data); }
@@ -57,6 +62,12 @@ Bytes BUS_ReadUnconfirmed(uint8_t request) {
     while (DIS_MoreToTransmit() && out.size() < kMaxReadFrame) out.push_back(DIS_ByteToTransmit());
   });
   return out;
+}
+
+void BUS_ReadFoundNothing() {
+  bool queueHasRoom = false;
+  IRQ_RunRoutine([&] { queueHasRoom = AO_GetFill(AO_DIS) < kReadTurnMaxFill; });
+  if (queueHasRoom) AO_Post(AO_DIS, SIG_DIS_FRAME_COMMITTED, 0);
 }
 
 void BUS_FinishRead(bool acknowledged) {

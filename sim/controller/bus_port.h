@@ -39,6 +39,11 @@ Bytes BUS_Read(uint8_t request);
 // telegram with the unit for the next read.
 Bytes BUS_ReadUnconfirmed(uint8_t request);
 void BUS_FinishRead(bool acknowledged);
+// After a read that found nothing: signal 130 to the link task (while its
+// queue has room), the turn a frame end gives it to offer its next
+// telegram, so that a controller that only reads is not kept waiting for
+// its next write.
+void BUS_ReadFoundNothing();
 // The data of a read answer `frame` whose length and checksum are right; empty otherwise.
 Bytes BUS_FrameData(const Bytes& frame);
 // The data of a read answer whose length and checksum are right; empty otherwise.

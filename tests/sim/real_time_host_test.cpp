@@ -57,6 +57,8 @@ TEST_F(RealTimeHostTest, RunsTheUnitTakesKeysAndStopsCleanly) {
   EXPECT_FALSE(host.running());
   std::lock_guard<std::mutex> lock(mutex);
   EXPECT_EQ(traces.find("FATAL"), std::string::npos) << traces;
+  // No service port was asked for: none failed to open.
+  EXPECT_EQ(traces.find("Win32_Uart"), std::string::npos) << traces;
 }
 
 TEST_F(RealTimeHostTest, RestartsInTheSameProcess) {

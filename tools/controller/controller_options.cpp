@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/unknown_arguments.h"
+#include "cli/command_line.h"
 #include "sim/duration.h"
 #include "sim/scenario.h"
 
@@ -34,7 +34,7 @@ std::optional<int> CTLP_ParseOptions(int argc, char** argv, ControllerOptions* o
   app.add_option("--connect", connect, "The unit's bus: tcp:HOST:PORT, tcp:PORT (127.0.0.1) or unix:PATH");
   int language = -1;
   app.add_option("--lang", language, "Language 0..18 the controller reports (the unit shows it); default 0")
-      ->check(CLI::Range(0, 18));
+      ->check(CLI_WholeNumberIn(0, 18));
   app.add_option("--conditions", conditionsFile,
                  "YAML file with the controller's conditions, as a scenario's controller: step has them")
       ->check(CLI::ExistingFile);
@@ -44,13 +44,7 @@ std::optional<int> CTLP_ParseOptions(int argc, char** argv, ControllerOptions* o
         return SIM_ParseDurationMs(text) ? std::string() : "bad duration '" + text + "'";
       });
   app.allow_extras();  // so that a mistyped option can be named with the one meant
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
-    return code == 0 ? 0 : 2;
-  }
-  if (CLI_ReportUnknownArguments(app, "kalvero-controller")) return 2;
+  if (const auto exitCode = CLI_ParseCommandLine(app, argc, argv, "kalvero-controller")) return exitCode;
   if (connect.empty()) {
     std::fprintf(stderr,
                  "kalvero-controller: --connect is required (the unit's bus, e.g. --connect tcp:5555)\n");

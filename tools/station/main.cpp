@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/command_line.h"
 #include "tools/station/station_actions.h"
 #include "tools/station/station_unit.h"
 
@@ -19,12 +20,14 @@ int main(int argc, char** argv) {
                  "Start the unit yourself: PROGRAM (kalvero-cli) in real time, its service port on a "
                  "pseudo-terminal; the station knocks within the unit's first 3 s and ends it afterwards")
       ->excludes(portOption);
-  app.add_option("--timeout", answerMs, "Milliseconds to wait for each answer")->check(CLI::Range(10, 60000));
+  app.add_option("--timeout", answerMs, "Milliseconds to wait for each answer")
+      ->check(CLI_WholeNumberIn(10, 60000));
   app.add_option("--window", windowMs, "Milliseconds to wait for the unit's start window")
-      ->check(CLI::Range(100, 600000));
+      ->check(CLI_WholeNumberIn(100, 600000));
   app.add_option("steps", actions, "What to do, in order (see below)")->required();
   app.footer(station::actionHelp());
-  CLI11_PARSE(app, argc, argv);
+  app.allow_extras();  // so that a mistyped option can be named with the one meant
+  if (const auto exitCode = CLI_ParseCommandLine(app, argc, argv, "kalvero-station")) return *exitCode;
   if (port.empty() && unit.empty()) {
     std::fprintf(stderr, "kalvero-station: give --port PORT (a unit already running) or --unit PROGRAM\n");
     return 2;

@@ -40,7 +40,7 @@ Step parse(const std::string& action) {
   return step;
 }
 
-unsigned number(const Step& step, const std::string& text, unsigned max) {
+unsigned number(const Step& step, const std::string& text, unsigned max, unsigned min = 0) {
   size_t used = 0;
   unsigned long value = 0;
   try {
@@ -48,8 +48,9 @@ unsigned number(const Step& step, const std::string& text, unsigned max) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (text.empty() || used != text.size() || value > max)
-    throw Error("\"" + step.text + "\": \"" + text + "\" is not a number 0.." + std::to_string(max));
+  if (text.empty() || used != text.size() || value < min || value > max)
+    throw Error("\"" + step.text + "\": \"" + text + "\" is not a number " + std::to_string(min) + ".." +
+                std::to_string(max));
   return static_cast<unsigned>(value);
 }
 
@@ -108,7 +109,7 @@ void perform(Session* session, const Step& step, std::FILE* out) {
   } else if (step.name == "read") {
     expectArgs(step, 2);
     const auto address = static_cast<uint16_t>(number(step, step.args[0], 0xFFFF));
-    const auto count = static_cast<uint8_t>(number(step, step.args[1], kVirtualChunk));
+    const auto count = static_cast<uint8_t>(number(step, step.args[1], kVirtualChunk, 1));
     if (session != nullptr) printBytes(out, address, session->readItem(address, count));
   } else if (step.name == "write" || step.name == "write-text") {
     expectArgs(step, 2);

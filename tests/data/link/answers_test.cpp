@@ -2,6 +2,7 @@
 // multi-part jobs make and when their signal is posted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -174,6 +175,20 @@ TEST_F(Answers, ConfigurationWithAnotherCircuitCountAsksForEverything) {
   awaitAndAnswer(10, 0, config);
   EXPECT_EQ(link.posted(AO_DIS, SIG_DIS_SEND_NOW).size(), 1u);
   EXPECT_EQ(signals(179), 2u);
+}
+
+TEST_F(Answers, ConfigurationWithoutTheOptionBitClearsTheBlocksOfTheOptionJobs) {
+  Bytes config(DAT_Block(DatBlock::Config), DAT_Block(DatBlock::Config) + 30);
+  const uint8_t solarModule = DAT_Block(DatBlock::Job24)[1];
+  ASSERT_NE(solarModule, 0) << "the demonstration data should name a solar module";
+  awaitAndAnswer(10, 0, config);
+  EXPECT_EQ(DAT_Block(DatBlock::Job24)[1], solarModule);
+  config[23] &= 0x7F;  // option bit off
+  awaitAndAnswer(10, 0, config);
+  for (DatBlock block : {DatBlock::Job17, DatBlock::Job24, DatBlock::Job26}) {
+    const uint8_t* bytes = DAT_Block(block);
+    EXPECT_TRUE(std::all_of(bytes, bytes + DAT_BlockSize(block), [](uint8_t b) { return b == 0; }));
+  }
 }
 
 TEST_F(Answers, AnswersThatMatchNothingAreDropped) {

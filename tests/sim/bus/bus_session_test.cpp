@@ -91,4 +91,45 @@ TEST(BusSession, ReadTheClientDidNotAcknowledgeStaysForTheNextClient) {
   EXPECT_TRUE(afterAcknowledge.empty());
 }
 
+// A controller that only reads between its writes still gets each
+// telegram: every frame end, a read's too, gives the unit its turn.
+TEST(BusSession, AControllerThatOnlyReadsGetsTheIdentificationAndTheTelegramAfterItsAnswer) {
+  TestHost test;
+  BusSession session;
+  Bytes identification, next;
+  uint64_t identificationAt = 0, nextAt = 0;
+  test.at(19000, [&] {
+    busframe::Message status;
+    status.kind = busframe::kWrite;
+    status.frame = simctl::BUS_EncodeWriteFrame(28, Bytes(20, 0));
+    EXPECT_EQ(session.handle(status), Bytes{busframe::kAcknowledged});
+  });
+  for (uint64_t ms = 20000; ms < 24000; ms += 100) {
+    test.at(ms, [&, ms] {
+      if (identification.empty()) {
+        identification = readWith(session);
+        if (identification.empty()) return;
+        identificationAt = ms;
+        Bytes answer(32, 0);
+        answer[0] = identification[1];
+        answer[1] = identification[2];
+        busframe::Message write;
+        write.kind = busframe::kWrite;
+        write.frame = simctl::BUS_EncodeWriteFrame(16, answer);
+        EXPECT_EQ(session.handle(write), Bytes{busframe::kAcknowledged});
+      } else if (next.empty()) {
+        next = readWith(session);
+        if (!next.empty()) nextAt = ms;
+      }
+    });
+  }
+  test.runUnitFor(24001);
+  ASSERT_GE(identification.size(), 9u);
+  EXPECT_EQ(identification[3], 240);
+  EXPECT_LE(identificationAt, 20500u);
+  ASSERT_GE(next.size(), 9u);
+  EXPECT_NE(next[3], 240);
+  EXPECT_LE(nextAt, identificationAt + 500);
+}
+
 }  // namespace

@@ -259,10 +259,13 @@ TEST(Station, StartsTheUnitItselfAndMeetsTheStartWindow) {
 
 TEST(Station, BadStepsAreRefusedBeforeAnythingIsSent) {
   int exitCode = -1;
-  for (const char* steps : {"read:0x850", "write-pattern:stripes", "write:0x850:1,300", "jump"}) {
+  for (const char* steps : {"read:0x850", "write-pattern:stripes", "write:0x850:1,300", "jump",
+                            "read:0x8E0:0", "read:0x8E0:41"}) {
     const std::string output = runStation("/nonexistent", steps, &exitCode);
     EXPECT_EQ(exitCode, 2) << steps << ": " << output;
   }
+  const std::string output = runStation("/nonexistent", "read:0x8E0:41", &exitCode);
+  EXPECT_NE(output.find("is not a number 1..40"), std::string::npos) << output;
 }
 
 }  // namespace
