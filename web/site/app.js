@@ -751,12 +751,7 @@ async function playScenario(files) {
   // A worker's stack is smaller than the page's: a deeply nested (and so
   // small) file the worker could not follow is read on the page's thread.
   if (parsed?.error?.message === KalveroYAML.STACK_EXHAUSTED) parsed = null;
-  const at = unit._malloc(Math.max(1, bytes.length));
-  unit.HEAPU8.set(bytes, at);
-  unit.parsedYaml = parsed ? { size: bytes.length, result: parsed } : null;
-  const error = withText(file.name, (name) => unit.UTF8ToString(unit._web_scenario_play(name, at, bytes.length)));
-  unit.parsedYaml = null;
-  unit._free(at);
+  const error = await handOver(file, bytes, parsed);
   if (error) {
     showScenarioResult(error, error.startsWith("SKIPPED ") ? "" : "failed");
     return;
@@ -770,6 +765,27 @@ async function playScenario(files) {
   scenarioPlaying = true;
   showScenarioResult(`Playing ${scenarios[0].name}…`);
   wakeUnit();
+}
+
+// The unit takes the file over on its own stack, in slices with the page's
+// event loop running between them (a big file's steps take seconds), and
+// shows how far it has come; empty when the scenario plays, else why not.
+function handOver(file, bytes, parsed) {
+  return new Promise((done) => {
+    unit.onScenarioProgress = (progress) =>
+      showScenarioResult(`Taking over ${file.name} (${sizeText(file.size)}): ${Math.floor(100 * progress)} %…`);
+    unit.onScenarioTaken = (error) => {
+      unit.onScenarioProgress = unit.onScenarioTaken = null;
+      unit.parsedYaml = null;
+      done(error);
+    };
+    const at = unit._malloc(Math.max(1, bytes.length));
+    unit.HEAPU8.set(bytes, at);
+    unit.parsedYaml = parsed ? { size: bytes.length, result: parsed } : null;
+    withText(file.name, (name) => unit._web_scenario_play(name, at, bytes.length));
+    unit._free(at);
+    wakeUnit();
+  });
 }
 
 function sizeText(bytes) {
@@ -920,10 +936,16 @@ function setUpControls() {
   $("record").addEventListener("click", toggleRecording);
   $("trace").addEventListener("change", () => setTrace($("trace").checked));
   $("pictures").addEventListener("change", (event) => loadPictures(event.target.files));
-  $("play").addEventListener("change", (event) => {
+  $("play").addEventListener("change", async (event) => {
     const files = [...event.target.files];
     event.target.value = "";  // the same file again plays again
-    playScenario(files);
+    // One file at a time: the chooser waits while one is read and taken over.
+    event.target.disabled = true;
+    try {
+      await playScenario(files);
+    } finally {
+      event.target.disabled = false;
+    }
   });
   $("condition-form").addEventListener("submit", setConditions);
   // An error belongs to the text that caused it: editing the text ends it.
