@@ -163,12 +163,13 @@ function panelShades() {
   return [unit._web_panel_dark() >>> 0, unit._web_panel_light() >>> 0];
 }
 
-function panelRgba(target) {
+// The panel's rows y0..y1 (all by default) as RGBA into `target`.
+function panelRgba(target, y0 = 0, y1 = LCD_HEIGHT - 1) {
   const at = unit._web_panel_pixels();
   if (!at) return false;
   const pixels = unit.HEAPU8.subarray(at, at + LCD_WIDTH * LCD_HEIGHT);
   const shades = panelShades();
-  for (let i = 0; i < pixels.length; ++i) {
+  for (let i = y0 * LCD_WIDTH; i < (y1 + 1) * LCD_WIDTH; ++i) {
     const rgb = shades[pixels[i] !== 0 ? 1 : 0];
     target[4 * i] = rgb >>> 16;
     target[4 * i + 1] = (rgb >>> 8) & 0xff;
@@ -227,9 +228,9 @@ function drawPanel() {
   const everything = { x0: 0, y0: 0, x1: LCD_WIDTH - 1, y1: LCD_HEIGHT - 1 };
   const area = shades[0] !== lastShades[0] || shades[1] !== lastShades[1] ? everything : changedArea(pixels);
   if (!area) return;
-  lastPixels = pixels.slice();
+  lastPixels.set(pixels);
   lastShades = shades;
-  panelRgba(lcdImage.data);
+  panelRgba(lcdImage.data, area.y0, area.y1);
   panelContext.putImageData(lcdImage, 0, 0, area.x0, area.y0, area.x1 - area.x0 + 1, area.y1 - area.y0 + 1);
   showPanel(area);
   screenTextChanged();
@@ -256,6 +257,7 @@ function panelChanged() {
 const SCREEN_TEXT_PAUSE_MS = 500;
 let screenTextTimer = 0;
 let lastScreenText = "";
+let screenTextReadAt = -Infinity;
 
 function screenTexts() {
   const lines = callText("web_panel_texts").split("\n");
@@ -271,6 +273,7 @@ function screenTexts() {
 
 function updateScreenText() {
   screenTextTimer = 0;
+  screenTextReadAt = performance.now();
   const texts = screenTexts();
   const joined = texts.join("\n");
   if (joined === lastScreenText) return;
@@ -280,7 +283,10 @@ function updateScreenText() {
 }
 
 function screenTextChanged() {
-  if (!screenTextTimer) screenTextTimer = setTimeout(updateScreenText, lastScreenText ? SCREEN_TEXT_PAUSE_MS : 0);
+  // The first change after a pause at once; while the display keeps
+  // changing (the screen saver, say), its texts are read twice a second.
+  const wait = Math.max(0, screenTextReadAt + SCREEN_TEXT_PAUSE_MS - performance.now());
+  if (!screenTextTimer) screenTextTimer = setTimeout(updateScreenText, wait);
 }
 
 function savePng(blob, name) {
@@ -751,12 +757,7 @@ async function playScenario(files) {
   // A worker's stack is smaller than the page's: a deeply nested (and so
   // small) file the worker could not follow is read on the page's thread.
   if (parsed?.error?.message === KalveroYAML.STACK_EXHAUSTED) parsed = null;
-  const at = unit._malloc(Math.max(1, bytes.length));
-  unit.HEAPU8.set(bytes, at);
-  unit.parsedYaml = parsed ? { size: bytes.length, result: parsed } : null;
-  const error = withText(file.name, (name) => unit.UTF8ToString(unit._web_scenario_play(name, at, bytes.length)));
-  unit.parsedYaml = null;
-  unit._free(at);
+  const error = await handOver(file, bytes, parsed);
   if (error) {
     showScenarioResult(error, error.startsWith("SKIPPED ") ? "" : "failed");
     return;
@@ -770,6 +771,27 @@ async function playScenario(files) {
   scenarioPlaying = true;
   showScenarioResult(`Playing ${scenarios[0].name}…`);
   wakeUnit();
+}
+
+// The unit takes the file over on its own stack, in slices with the page's
+// event loop running between them (a big file's steps take seconds), and
+// shows how far it has come; empty when the scenario plays, else why not.
+function handOver(file, bytes, parsed) {
+  return new Promise((done) => {
+    unit.onScenarioProgress = (progress) =>
+      showScenarioResult(`Taking over ${file.name} (${sizeText(file.size)}): ${Math.floor(100 * progress)} %…`);
+    unit.onScenarioTaken = (error) => {
+      unit.onScenarioProgress = unit.onScenarioTaken = null;
+      unit.parsedYaml = null;
+      done(error);
+    };
+    const at = unit._malloc(Math.max(1, bytes.length));
+    unit.HEAPU8.set(bytes, at);
+    unit.parsedYaml = parsed ? { size: bytes.length, result: parsed } : null;
+    withText(file.name, (name) => unit._web_scenario_play(name, at, bytes.length));
+    unit._free(at);
+    wakeUnit();
+  });
 }
 
 function sizeText(bytes) {
@@ -920,10 +942,16 @@ function setUpControls() {
   $("record").addEventListener("click", toggleRecording);
   $("trace").addEventListener("change", () => setTrace($("trace").checked));
   $("pictures").addEventListener("change", (event) => loadPictures(event.target.files));
-  $("play").addEventListener("change", (event) => {
+  $("play").addEventListener("change", async (event) => {
     const files = [...event.target.files];
     event.target.value = "";  // the same file again plays again
-    playScenario(files);
+    // One file at a time: the chooser waits while one is read and taken over.
+    event.target.disabled = true;
+    try {
+      await playScenario(files);
+    } finally {
+      event.target.disabled = false;
+    }
   });
   $("condition-form").addEventListener("submit", setConditions);
   // An error belongs to the text that caused it: editing the text ends it.

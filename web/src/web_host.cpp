@@ -79,11 +79,15 @@ void WebHost::keyPressed() {
   ranAhead_ = false;
 }
 
+void WebHost::breathe() { kalvero_wait(0); }
+
 void WebHost::keepPace() {
+  if (chores_) chores_();
   while (!stopRequested()) {
     if (paused_) {
       kalvero_wait(kPausePollMs);
       lastWaitEndMs_ = emscripten_get_now();
+      if (chores_) chores_();
       continue;
     }
     const double dueUnitMs =
@@ -102,6 +106,7 @@ void WebHost::keepPace() {
       return;
     }
     lastWaitEndMs_ = emscripten_get_now();
+    if (chores_) chores_();
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "sim/virtual_time_host.h"
 
@@ -23,6 +24,14 @@ class WebHost : public VirtualTimeHost {
   void delayMs(uint32_t ms) override;
   void beep() override;
 
+  // Work the page hands to the unit (a scenario to take over), done on the
+  // unit's own stack before each wait, where it may give the page's event
+  // loop back (breathe) in the middle of it.
+  void setChores(std::function<void()> chores) { chores_ = std::move(chores); }
+  // Gives the page's event loop back for a moment; only from the unit's own
+  // stack (a delay or its chores).
+  static void breathe();
+
  private:
   void keepPace();
   void anchor();
@@ -34,4 +43,5 @@ class WebHost : public VirtualTimeHost {
   double lastWaitEndMs_ = 0;
   double lastKeyMs_ = 0;
   bool ranAhead_ = false;
+  std::function<void()> chores_;
 };

@@ -28,6 +28,7 @@
 #include "sim/unit.h"
 #include "web/src/web_host.h"
 #include "web/src/web_screen_checks.h"
+#include "yaml-cpp/yaml.h"
 
 namespace {
 
@@ -49,6 +50,14 @@ EM_JS(void, kalvero_unit_started, (), {
 });
 EM_JS(void, kalvero_scenario_ended, (int passed, const char* report), {
   if (Module.onScenarioEnded) Module.onScenarioEnded(Boolean(passed), UTF8ToString(report));
+});
+// A scenario handed over by web_scenario_play: how far the unit has come
+// reading it, and at the end empty (it plays) or why it cannot.
+EM_JS(void, kalvero_scenario_progress, (double progress), {
+  if (Module.onScenarioProgress) Module.onScenarioProgress(progress);
+});
+EM_JS(void, kalvero_scenario_taken, (const char* error), {
+  if (Module.onScenarioTaken) Module.onScenarioTaken(UTF8ToString(error));
 });
 
 // A scenario the page plays on the next life of the unit, with its pictures.
@@ -101,6 +110,7 @@ class Page : public VirtualTimeHost::Listener {
       playing_.reset();  // its runner holds the host of the life that ended
       host = std::make_unique<WebHost>(start);
       host->setListener(this);
+      host->setChores([this] { takeOverScenario(); });
       host->setSpeed(speed);
       host->setPaused(paused);
       const int language = nextLanguage_.value_or(settings.language);
@@ -135,6 +145,13 @@ class Page : public VirtualTimeHost::Listener {
         settings.startLocalSeconds != 0 ? settings.startLocalSeconds : *SIM_ParseLocalClock(kDefaultClock));
     nextPlay_ = std::move(next);
     return {};
+  }
+
+  // A scenario file to take over on the unit's own stack (the next chores):
+  // a big one is read in slices with the page's event loop running between
+  // them, so that the page never freezes; kalvero_scenario_taken reports.
+  void handOver(const std::string& fileName, std::string text) {
+    handedOver_ = {.fileName = fileName, .text = std::move(text)};
   }
 
   void choosePicture(const std::string& name, std::optional<panel_image::Image> picture) {
@@ -257,6 +274,19 @@ class Page : public VirtualTimeHost::Listener {
     kalvero_scenario_ended(runner.passed() ? 1 : 0, report.c_str());
   }
 
+  void takeOverScenario() {
+    if (!handedOver_) return;
+    const HandedOver file = std::move(*handedOver_);
+    handedOver_.reset();
+    YAML::SetPauseHook([](double progress) {
+      kalvero_scenario_progress(progress);
+      WebHost::breathe();
+    });
+    const std::string error = play(file.fileName, file.text);
+    YAML::SetPauseHook(nullptr);
+    kalvero_scenario_taken(error.c_str());
+  }
+
   void scheduleController(uint64_t at) {
     controllerScheduled_ = true;
     WebHost* h = host.get();
@@ -275,6 +305,11 @@ class Page : public VirtualTimeHost::Listener {
   std::map<std::string, std::optional<panel_image::Image>> chosenPictures_;
   std::unique_ptr<ScenarioPlay> nextPlay_;
   std::unique_ptr<ScenarioPlay> playing_;
+  struct HandedOver {
+    std::string fileName;
+    std::string text;
+  };
+  std::optional<HandedOver> handedOver_;
   TraceStamper stamper_;
   bool controllerScheduled_ = false;
   bool held_[kHardkeyLastSpecial + 1] = {};
@@ -379,10 +414,12 @@ EMSCRIPTEN_KEEPALIVE void web_scenario_picture(const char* name, int width, int 
   page.choosePicture(name, std::move(picture));
 }
 
-// Empty when the scenario starts playing, else why it cannot. The file's
-// bytes as they are: a NUL in them is the reader's to judge.
-EMSCRIPTEN_KEEPALIVE const char* web_scenario_play(const char* fileName, const char* bytes, int size) {
-  return hand(page.play(fileName, std::string(bytes, static_cast<size_t>(std::max(size, 0)))));
+// The unit takes the scenario over at its next chance (the page wakes it)
+// and reports through Module.onScenarioTaken: empty when the scenario
+// starts playing, else why it cannot. The file's bytes as they are: a NUL
+// in them is the reader's to judge; the page may free them at once.
+EMSCRIPTEN_KEEPALIVE void web_scenario_play(const char* fileName, const char* bytes, int size) {
+  page.handOver(fileName, std::string(bytes, static_cast<size_t>(std::max(size, 0))));
 }
 
 // The controller is on for the running life (a scenario's options may switch it).

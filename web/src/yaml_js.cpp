@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -80,10 +81,30 @@ struct NodeList {
   }
 };
 
+// Pauses for the page (YAML::SetPauseHook): building the tree is the first
+// part of the reading, looking up the fields of its steps the rest; a pause
+// at most every kSliceMs, the clock read only every 256th call.
+void (*pauseHook)(double progress) = nullptr;
+double lastPauseMs = 0;
+unsigned pauseCalls = 0;
+int lastLine = 1;
+constexpr double kSliceMs = 40;
+constexpr double kBuildShare = 0.35;
+// The unit's stack is saved at a pause; deep inside a nested node it does not pause.
+constexpr int kDeepestPause = 6;
+
+void maybePause(double progress) {
+  if (pauseHook == nullptr || (++pauseCalls & 255) != 0) return;
+  if (emscripten_get_now() - lastPauseMs < kSliceMs) return;
+  pauseHook(progress);
+  lastPauseMs = emscripten_get_now();
+}
+
 // Builds the node at `*next` and everything under it; `built` holds every
 // node by its index, for the aliases that refer back to one.
-YAML::Node build(const NodeList& nodes, int* next, std::vector<YAML::Node>* built) {
+YAML::Node build(const NodeList& nodes, int* next, std::vector<YAML::Node>* built, int depth = 0) {
   const int index = (*next)++;
+  if (depth <= kDeepestPause) maybePause(kBuildShare * index / static_cast<double>(built->size()));
   const int count = nodes.field(index, NodeList::kCount);
   YAML::Node node;
   switch (nodes.field(index, NodeList::kKind)) {
@@ -92,15 +113,15 @@ YAML::Node build(const NodeList& nodes, int* next, std::vector<YAML::Node>* buil
       break;
     case 3: {
       YAML::Node sequence = YAML::Node::make(YAML::NodeKind::Sequence, nodes.mark(index));
-      for (int i = 0; i < count; ++i) sequence.append(build(nodes, next, built));
+      for (int i = 0; i < count; ++i) sequence.append(build(nodes, next, built, depth + 1));
       node = sequence;
       break;
     }
     case 4: {
       YAML::Node map = YAML::Node::make(YAML::NodeKind::Map, nodes.mark(index));
       for (int i = 0; i < count; ++i) {
-        const YAML::Node key = build(nodes, next, built);
-        map.append(key, build(nodes, next, built));
+        const YAML::Node key = build(nodes, next, built, depth + 1);
+        map.append(key, build(nodes, next, built, depth + 1));
       }
       node = map;
       break;
@@ -179,6 +200,8 @@ size_t Node::size() const { return IsSequence() || IsMap() ? data_->entries.size
 Mark Node::Mark() const { return data_ ? data_->mark : YAML::Mark{}; }
 
 Node Node::operator[](const std::string& key) const {
+  if (pauseHook != nullptr && data_)
+    maybePause(kBuildShare + (1 - kBuildShare) * data_->mark.line / lastLine);
   if (IsMap())
     for (const IteratorValue& field : data_->entries)
       if (field.first.IsScalar() && field.first.Scalar() == key) return field.second;
@@ -270,9 +293,15 @@ Node Load(const std::string& text) {
                  .texts = std::string(static_cast<size_t>(kalvero_yaml_text_bytes()), '\0')};
   kalvero_yaml_copy(nodes.fields.data(), nodes.ends.data(), nodes.texts.data());
   kalvero_yaml_forget();
+  lastLine = count > 0 ? std::max(1, nodes.field(count - 1, NodeList::kLine)) : 1;
   int next = 0;
   std::vector<Node> built(static_cast<size_t>(count));
   return build(nodes, &next, &built);
+}
+
+void SetPauseHook(void (*hook)(double progress)) {
+  pauseHook = hook;
+  lastPauseMs = emscripten_get_now();
 }
 
 Node LoadFile(const std::string& path) {

@@ -53,7 +53,7 @@ async function play(page, names) {
   await page.setInputFiles("#play", names.map((name) => join(work, name)));
   await until(page, () => {
     const result = document.getElementById("scenario-result");
-    return !result.hidden && !/^(Playing|Reading) /.test(result.textContent);
+    return !result.hidden && !/^(Playing|Reading|Taking over) /.test(result.textContent);
   }, undefined, 120000);
   return page.textContent("#scenario-result");
 }
@@ -132,6 +132,31 @@ test("a YAML syntax error is reported at its line, and structured conditions are
   await page.fill("#condition-text", "fault: [{code: 0x11, source: 5, category: 1}], circuits: 1");
   await page.click("#condition-set");
   assert.equal(await page.isHidden("#condition-error"), true, await page.textContent("#condition-error"));
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test("a big scenario never holds the page's thread: read in a worker, taken over in slices with its progress shown", async () => {
+  // About 4 MB of steps; the page once froze for seconds on such a file.
+  const step = '  - delay: 1s\n  - wait-text: {text: "Heizung", timeout: 5s}\n';
+  writeFileSync(join(work, "big.yaml"), `name: Big\n${OPTIONS}steps:\n${step.repeat(Math.ceil(4e6 / step.length))}`);
+  const { page, errors } = await openPage();
+  await page.evaluate(() => {
+    window.longestTaskMs = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.longestTaskMs = Math.max(window.longestTaskMs, entry.duration);
+    }).observe({ type: "longtask" });
+    window.shownResults = new Set();
+    const result = document.getElementById("scenario-result");
+    new MutationObserver(() => window.shownResults.add(result.textContent.replace(/\d+ %/, "N %")))
+      .observe(result, { childList: true, characterData: true, subtree: true });
+  });
+  await page.setInputFiles("#play", join(work, "big.yaml"));
+  await until(page, () => document.getElementById("scenario-result").textContent === "Playing big.yaml…", undefined, 120000);
+  const shown = await page.evaluate(() => [...window.shownResults]);
+  assert.ok(shown.includes("Reading big.yaml (4.0 MB)…"), shown.join("\n"));
+  assert.ok(shown.includes("Taking over big.yaml (4.0 MB): N %…"), shown.join("\n"));
+  assert.ok(await page.evaluate(() => window.longestTaskMs) < 200, `a task of ${await page.evaluate(() => window.longestTaskMs)} ms`);
   assert.deepEqual(errors, []);
   await page.context().close();
 });

@@ -132,6 +132,12 @@ T Node::as(const T& fallback) const {
 Node Load(const std::string& text);
 Node LoadFile(const std::string& path);
 
+// The browser's own addition: while a hook is set, building a tree and
+// looking up map fields call it every few tens of milliseconds with how
+// far the reading has come (0 to 1), so that a big file can hand the page's
+// event loop back in between; none (nullptr) by default.
+void SetPauseHook(void (*hook)(double progress));
+
 // Writes a node back as YAML text; only flow style is offered.
 enum EmitterManip { Flow };
 
