@@ -85,6 +85,7 @@ void read(const json& object, int lineNumber, ServeRequest* request) {
   if (action != "query" && (object.contains("zoom") || object.contains("names")))
     throw Refusal(std::string(object.contains("zoom") ? "zoom" : "names") + " belong to a query");
   if (action == "quit") {
+    if (object["quit"] != true) throw Refusal("quit takes true, as in {\"quit\": true}");
     request->kind = ServeRequest::Kind::Quit;
   } else if (action == "query") {
     request->kind = ServeRequest::Kind::Query;

@@ -88,6 +88,7 @@ class ServeSession : public VirtualTimeHost::Listener {
       running_ = false;
       answer(runner_.batchPassed() ? ok() : failure("failed", runner_.failureMessage()));
     }
+    bool quit = false;
     while (const std::optional<std::string> line = readLine()) {
       ++lineNumber_;
       if (line->find_first_not_of(" \t") == std::string::npos) continue;
@@ -103,14 +104,18 @@ class ServeSession : public VirtualTimeHost::Listener {
         answer(query(request));
         continue;
       }
-      if (request.kind == ServeRequest::Kind::Quit) break;
+      if (request.kind == ServeRequest::Kind::Quit) {
+        quit = true;
+        break;
+      }
       if (request.kind == ServeRequest::Kind::Scenario && !takeScenario(request)) continue;
       for (ScenarioStep& step : request.steps) requests_.steps.push_back(std::move(step));
       running_ = true;
       runner_.resume();
       return;
     }
-    answer(ok());
+    // Only a quit is answered: at the end of input the last answer was the last word.
+    if (quit) answer(ok());
     host_.requestStop();
   }
 
@@ -119,7 +124,7 @@ class ServeSession : public VirtualTimeHost::Listener {
     Scenario scenario;
     std::string error;
     if (!SIM_LoadScenario(request.scenarioPath, &scenario, &error)) {
-      answer(failure("refused", error));
+      answer(failure("refused", "stdin:" + std::to_string(lineNumber_) + ": " + error));
       return false;
     }
     if (!scenario.skipReason.empty()) {

@@ -37,6 +37,8 @@ std::string SIM_NearestName(const std::string& given, std::span<const std::strin
   size_t best = tolerance + 1;
   for (const std::string& candidate : candidates) {
     const size_t distance = oneBegun && begun(candidate) ? 0 : editDistance(given, candidate);
+    // Every letter changed ("34" for "up") is another word, not a slip.
+    if (distance >= given.size() || distance >= candidate.size()) continue;
     if (distance < best) {
       best = distance;
       nearest = candidate;

@@ -58,6 +58,10 @@ uint64_t durationOf(const YAML::Node& node, const char* what) {
   if (!ms)
     throw ParseError(node,
                      "bad duration '" + text + "' for " + what + " (use a number with ms, s, min or h)");
+  // A slip such as 1000000h would tie the unit up for good in virtual time.
+  if (*ms > kLongestStepMs)
+    throw ParseError(node, "duration '" + text + "' for " + what + " is longer than " +
+                               std::to_string(kLongestStepMs / 86400000) + " days");
   return *ms;
 }
 
@@ -324,7 +328,7 @@ void readStep(const std::string& keyword, const YAML::Node& value, ScenarioStep*
       rejectUnknownFields(value, {"key", "for"}, keyword);
       step->hardkey = keyOf(required(value, "key", keyword));
       if (value["for"]) {
-        step->durationMs = durationOf(value["for"], "for");
+        step->durationMs = durationOf(value["for"], "hold");
       } else {
         step->holdUntilRelease = true;
       }

@@ -57,6 +57,13 @@ def pytest_collection_modifyitems(config: pytest.Config, items: List[pytest.Item
     items[:] = kept
 
 
+def pytest_sessionfinish(session: pytest.Session, exitstatus: int) -> None:
+    # Every runner gets the same command line: one whose part holds no file
+    # has nothing to fail, as kalvero-cli's empty shard passes too.
+    if session.config.getoption("shard") and exitstatus == pytest.ExitCode.NO_TESTS_COLLECTED:
+        session.exitstatus = pytest.ExitCode.OK
+
+
 @pytest.fixture
 def unit_factory(request: pytest.FixtureRequest) -> Iterator[Callable[..., Unit]]:
     """Starts units of the test's own: unit_factory(lang=3). All end with the

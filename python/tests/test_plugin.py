@@ -64,6 +64,13 @@ def test_shards_split_by_file(pytester: pytest.Pytester, shard: str, ran) -> Non
         result.stdout.fnmatch_lines([f"{name}::test_one PASSED*"])
 
 
+@pytest.mark.parametrize("parallel", [[], ["-n", "2"]], ids=["serial", "xdist"])
+def test_an_empty_shard_passes(pytester: pytest.Pytester, parallel) -> None:
+    pytester.makepyfile(test_a="def test_one(): pass\n")
+    result = pytester.runpytest_subprocess("-p", "kalvero.pytest_plugin", "--shard", "2/2", *parallel)
+    assert result.ret == pytest.ExitCode.OK, result.stdout.str()
+
+
 def test_a_bad_shard_is_a_usage_error(pytester: pytest.Pytester) -> None:
     result = pytester.runpytest_subprocess("-p", "kalvero.pytest_plugin", "--shard", "3/2")
     assert result.ret == pytest.ExitCode.USAGE_ERROR

@@ -1,12 +1,15 @@
 """The package against a real kalvero-cli --serve: every method, its errors, several units."""
 
+import json
 import os
 import signal
+import subprocess
 from pathlib import Path
 
 import pytest
 
 from kalvero import RequestRefused, StepFailed, TextRun, Unit, UnitDied
+from kalvero.binary import find_binary
 from kalvero.durations import to_unit_duration
 
 DATA = Path(__file__).parent / "data"
@@ -160,6 +163,11 @@ def test_a_failed_step_drops_the_rest_of_its_batch(booted: Unit) -> None:
         (b'{"step": {"press": "ok"}, "zoom": 2}', b"belong to a query"),
         (b'{"quiet": true}', b"unknown field 'quiet' in the request (did you mean 'quit'?)"),
         (b"[" * 100 + b"]" * 100, b"nested deeper"),
+        (b'{"quit": false}', b"quit takes true"),
+        (b'{"step": {"delay": "1000000h"}}', b"duration '1000000h' for delay is longer than 400 days"),
+        (b'{"step": {"press": 34}}', b"unknown key '34' (use back,"),
+        (b'{"step": {"hold": {"key": "ok", "for": "-1s"}}}', b"bad duration '-1s' for hold"),
+        (b'{"scenario": "/nonexistent.yaml"}', b"/nonexistent.yaml: cannot read the scenario file"),
     ],
 )
 def test_malformed_lines_are_refused_with_their_line(unit: Unit, line: bytes, said: bytes) -> None:
@@ -169,6 +177,12 @@ def test_malformed_lines_are_refused_with_their_line(unit: Unit, line: bytes, sa
     answer = connection._read_line()
     assert b'"refused":true' in answer and b'"error":"stdin:2: ' in answer and said in answer, answer
     assert unit.time_ms == 0
+
+
+def test_end_of_input_ends_the_unit_with_one_answer_per_request() -> None:
+    lines = b'{"id": 1, "query": "time"}\n{"id": 2, "query": "time"}\n'
+    done = subprocess.run([find_binary(), "--serve"], input=lines, capture_output=True, timeout=60, check=True)
+    assert [json.loads(line)["id"] for line in done.stdout.splitlines()] == [1, 2]
 
 
 def test_a_unit_that_died_is_reported(unit: Unit) -> None:
