@@ -17,7 +17,10 @@ _COUNTS = ("tests", "failures", "errors", "skipped")
 
 
 def _suites(path: Union[str, Path]) -> List[ElementTree.Element]:
-    root = ElementTree.parse(path).getroot()
+    try:
+        root = ElementTree.parse(path).getroot()
+    except ElementTree.ParseError as error:
+        raise ValueError(f"{path}: not XML ({error})") from error
     if root.tag == "testsuite":
         return [root]
     if root.tag != "testsuites":

@@ -5,6 +5,8 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
+import pytest
+
 from kalvero import find_binary
 from kalvero.junit_merge import main
 
@@ -43,11 +45,14 @@ def test_pytest_shards_merge_with_kalvero_cli_reports(pytester, tmp_path: Path) 
     assert [name for _, name in cases(merged)] == ["test_one", "test_two"]
 
 
-def test_a_file_that_is_no_report_is_refused(tmp_path: Path) -> None:
-    (tmp_path / "no.xml").write_text("<html/>")
+@pytest.mark.parametrize(
+    "content, said", [("<html/>", "not a JUnit report"), ("<testsuite", "not XML")], ids=["html", "broken"]
+)
+def test_a_file_that_is_no_report_is_refused(tmp_path: Path, content: str, said: str) -> None:
+    (tmp_path / "no.xml").write_text(content)
     result = subprocess.run(
         [sys.executable, "-m", "kalvero.junit_merge", "-o", str(tmp_path / "m.xml"), str(tmp_path / "no.xml")],
         capture_output=True,
         text=True,
     )
-    assert result.returncode == 2 and "not a JUnit report" in result.stderr
+    assert result.returncode == 2 and f"{tmp_path / 'no.xml'}: {said}" in result.stderr, result.stderr
