@@ -4,12 +4,13 @@ examples run."""
 
 import inspect
 import re
+import subprocess
 from pathlib import Path
 
 import pytest
 
 import kalvero
-from kalvero import RequestRefused, Unit
+from kalvero import RequestRefused, Unit, find_binary
 from kalvero.unit import Controller, Serial
 
 PAGE = (Path(__file__).resolve().parents[2] / "docs" / "python.md").read_text()
@@ -64,3 +65,9 @@ def test_the_python_examples_run(tmp_path: Path, monkeypatch: pytest.MonkeyPatch
     for block in blocks:
         exec(compile(block, "docs/python.md", "exec"), {})
     assert (tmp_path / "menu.png").read_bytes().startswith(b"\x89PNG")
+
+
+def test_the_sample_refusal_is_what_the_unit_answers() -> None:
+    request, answer = re.search(r'```\n(\{"id".*)\n(\{"error".*)\n```', PAGE).groups()
+    served = subprocess.run([find_binary(), "--serve"], input=request + "\n", capture_output=True, text=True, timeout=60)
+    assert served.stdout.strip() == answer
