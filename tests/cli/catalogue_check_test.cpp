@@ -11,6 +11,7 @@
 
 #include "cli/catalogue.h"
 #include "cli/catalogue_screens.h"
+#include "gui/core/text.h"
 #include "platform/key_port.h"
 #include "platform/panel_memory.h"
 
@@ -95,6 +96,7 @@ TEST(CatalogueCheck, StatesFollowEntryAndExitTracesInPieces) {
 }
 
 TEST(CatalogueCheck, TheTitleIsLookedUpInTheLanguageShown) {
+  TXT_SetLanguage(kLanguageGerman);  // other tests of this program leave their language behind
   PanelMemory panel;
   panel.textRunCount = 2;
   panel.textRuns[0] = {.x0 = 1, .y0 = 0, .x1 = 80, .y1 = 26, .inverted = false, .text = "Diagnose"};
