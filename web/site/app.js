@@ -76,11 +76,25 @@ function callText(name, ...texts) {
 // takes, and the page goes on without it.
 const CLOCK_FORMAT = "YYYY-MM-DDTHH:MM[:SS], 1970..2099";
 const ADDRESS_OPTIONS = {
-  lang: { allowed: "0..18; 3 = English; none: the unit's own", valid: (v) => /^(1[0-8]|[0-9])$/.test(v) },
+  lang: { allowed: "0..18; 3 = English; none: the unit's own", valid: (v) => wholeNumberIn(v, 0, 18) },
   controller: { allowed: "1 (on) or 0 (off)", valid: (v) => v === "0" || v === "1" },
   speed: { allowed: "1, 10 or 60", valid: (v) => ["1", "10", "60"].includes(v) },
   clock: { allowed: CLOCK_FORMAT, valid: (v) => clockSeconds(v) !== 0 },
 };
+// The language as the unit takes it: "03" is 3.
+ADDRESS_OPTIONS.lang.value = (v) => String(wholeNumberIn(v, 0, 18));
+
+// A whole number as kalvero-cli reads one (leading blanks, a sign and
+// leading zeros allowed: "03" is 3), within lo..hi; null for anything else.
+// kalvero-cli reads a number with a leading zero as octal, so one that reads
+// differently so ("010") is refused rather than taken another way.
+function wholeNumberIn(text, lo, hi) {
+  const m = /^\s*[+-]?(\d+)$/.exec(text);
+  if (!m) return null;
+  const value = Number(text.trim());
+  if (m[1].length > 1 && m[1].startsWith("0") && value >= 8) return null;
+  return value >= lo && value <= hi ? Math.abs(value) : null;
+}
 
 // "2026-12-10T08:00[:SS]" as kalvero-cli --clock takes it (1970..2099) as
 // local seconds since 1970; 0 for anything else.
@@ -99,14 +113,23 @@ function clockSeconds(text) {
 function addressOptions(search) {
   const options = {};
   const problems = [];
+  const seen = new Set();
+  const repeats = new Set();
   for (const [name, value] of new URLSearchParams(search)) {
     const option = ADDRESS_OPTIONS[name];
+    const repeated = seen.has(name);
+    seen.add(name);
     if (!option) {
       problems.push(`unknown option '${name}' (the page takes ${Object.keys(ADDRESS_OPTIONS).join(", ")})`);
+    } else if (repeated) {
+      // As kalvero-cli refuses an option given twice, neither value is taken.
+      if (!repeats.has(name)) problems.push(`${name} given more than once (give it once)`);
+      repeats.add(name);
+      delete options[name];
     } else if (!option.valid(value)) {
       problems.push(`bad ${name} '${value}' (use ${option.allowed})`);
     } else {
-      options[name] = value;
+      options[name] = option.value ? option.value(value) : value;
     }
   }
   return { options, problems };
@@ -820,6 +843,8 @@ function parseInWorker(bytes) {
 let scenarioPlaying = false;
 function scenarioEnded(passed, report) {
   scenarioPlaying = false;
+  // However it ended (a Restart too), the keys are the user's again.
+  if ($("status").textContent.startsWith("A scenario is playing")) $("status").textContent = "";
   showScenarioResult(report, passed ? "passed" : "failed");
 }
 

@@ -122,6 +122,17 @@ test("at 320 px and a pixel ratio of 1 nothing is cut off and the display stays 
   await page.context().close();
 });
 
+test("at a pixel ratio of 1 the display is averaged below about 460 px of window, whole pixels above", async () => {
+  for (const [width, averaged] of [[440, true], [480, false]]) {
+    const { page, errors } = await openAt({ width, height: 800 }, 1);
+    const layout = await measure(page);
+    assert.equal(layout.lcd.pixelsWide < 240, averaged, `${width} px: the display has ${layout.lcd.pixelsWide} px`);
+    assertCrispDisplay(layout);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  }
+});
+
 test("phone landscape, a tablet and 200 % zoom: the whole device in view, the panel usable", async () => {
   for (const { viewport, ratio, touch } of [
     { viewport: { width: 844, height: 390 }, ratio: 3, touch: true },
