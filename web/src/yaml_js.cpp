@@ -197,11 +197,22 @@ const std::string& Node::Scalar() const {
 
 size_t Node::size() const { return IsSequence() || IsMap() ? data_->entries.size() : 0; }
 
-Mark Node::Mark() const { return data_ ? data_->mark : YAML::Mark{}; }
+Mark Node::Mark() const {
+  pauseReading();
+  return data_ ? data_->mark : YAML::Mark{};
+}
 
-Node Node::operator[](const std::string& key) const {
+// Reading the steps after the tree is built: a pause wherever a field is
+// looked up or a node's line is read. Every step has its line read, also one
+// with a plain value ("- press: ok") that has no field looked up; neither
+// happens deep inside a nested node, where the saved stack would be large.
+void Node::pauseReading() const {
   if (pauseHook != nullptr && data_)
     maybePause(kBuildShare + (1 - kBuildShare) * data_->mark.line / lastLine);
+}
+
+Node Node::operator[](const std::string& key) const {
+  pauseReading();
   if (IsMap())
     for (const IteratorValue& field : data_->entries)
       if (field.first.IsScalar() && field.first.Scalar() == key) return field.second;

@@ -114,6 +114,21 @@ test("a scenario kalvero-cli refuses or fails gets the same words in the page", 
   await page.context().close();
 });
 
+test("a scenario ended by a Restart gives the keys back and says so", async () => {
+  writeFileSync(join(work, "long.yaml"), `name: Long\n${OPTIONS}steps:\n  - delay: 10h\n`);
+  const { page, errors } = await openPage();
+  await page.setInputFiles("#play", join(work, "long.yaml"));
+  await until(page, () => document.getElementById("scenario-result").textContent === "Playing long.yaml…", undefined, 30000);
+  await page.click(".key[data-hardkey]");
+  assert.match(await page.textContent("#status"), /^A scenario is playing/);
+  await page.click("#restart");
+  await until(page, () => !/^Playing /.test(document.getElementById("scenario-result").textContent), undefined, 30000);
+  assert.match(await page.textContent("#scenario-result"), /^FAILED Long:[\s\S]*restarted/);
+  assert.equal(await page.textContent("#status"), "");
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
 test("a YAML syntax error is reported at its line, and structured conditions are taken from the panel", async () => {
   writeFileSync(join(work, "syntax.yaml"), "name: x\nsteps:\n  - press: ok\n   - press: down\n");
   const expected = await cliOutput("syntax.yaml");
@@ -137,9 +152,10 @@ test("a YAML syntax error is reported at its line, and structured conditions are
 });
 
 test("a big scenario never holds the page's thread: read in a worker, taken over in slices with its progress shown", async () => {
-  // About 4 MB of steps; the page once froze for seconds on such a file.
-  const step = '  - delay: 1s\n  - wait-text: {text: "Heizung", timeout: 5s}\n';
-  writeFileSync(join(work, "big.yaml"), `name: Big\n${OPTIONS}steps:\n${step.repeat(Math.ceil(4e6 / step.length))}`);
+  // About 6 MB of steps; the page once froze for seconds on such a file. The
+  // steps have plain values, whose fields are never looked up.
+  const step = "  - delay: 1s\n  - press: down\n";
+  writeFileSync(join(work, "big.yaml"), `name: Big\n${OPTIONS}steps:\n${step.repeat(Math.ceil(6e6 / step.length))}`);
   const { page, errors } = await openPage();
   await page.evaluate(() => {
     window.longestTaskMs = 0;
@@ -154,8 +170,8 @@ test("a big scenario never holds the page's thread: read in a worker, taken over
   await page.setInputFiles("#play", join(work, "big.yaml"));
   await until(page, () => document.getElementById("scenario-result").textContent === "Playing big.yaml…", undefined, 120000);
   const shown = await page.evaluate(() => [...window.shownResults]);
-  assert.ok(shown.includes("Reading big.yaml (4.0 MB)…"), shown.join("\n"));
-  assert.ok(shown.includes("Taking over big.yaml (4.0 MB): N %…"), shown.join("\n"));
+  assert.ok(shown.includes("Reading big.yaml (6.0 MB)…"), shown.join("\n"));
+  assert.ok(shown.includes("Taking over big.yaml (6.0 MB): N %…"), shown.join("\n"));
   assert.ok(await page.evaluate(() => window.longestTaskMs) < 200, `a task of ${await page.evaluate(() => window.longestTaskMs)} ms`);
   assert.deepEqual(errors, []);
   await page.context().close();

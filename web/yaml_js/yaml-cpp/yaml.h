@@ -82,6 +82,7 @@ class Node {
 
  private:
   NodeKind kind() const;
+  void pauseReading() const;
   std::shared_ptr<NodeData> data_;
 };
 
