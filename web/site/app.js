@@ -76,7 +76,7 @@ function callText(name, ...texts) {
 // takes, and the page goes on without it.
 const CLOCK_FORMAT = "YYYY-MM-DDTHH:MM[:SS], 1970..2099";
 const ADDRESS_OPTIONS = {
-  lang: { allowed: "0..18; 3 = English; none: the unit's own", valid: (v) => wholeNumberIn(v, 0, 18) },
+  lang: { allowed: "0..18; 3 = English; none: the unit's own", valid: (v) => wholeNumberIn(v, 0, 18) !== null },
   controller: { allowed: "1 (on) or 0 (off)", valid: (v) => v === "0" || v === "1" },
   speed: { allowed: "1, 10 or 60", valid: (v) => ["1", "10", "60"].includes(v) },
   clock: { allowed: CLOCK_FORMAT, valid: (v) => clockSeconds(v) !== 0 },

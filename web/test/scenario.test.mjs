@@ -123,7 +123,7 @@ test("a scenario ended by a Restart gives the keys back and says so", async () =
   assert.match(await page.textContent("#status"), /^A scenario is playing/);
   await page.click("#restart");
   await until(page, () => !/^Playing /.test(document.getElementById("scenario-result").textContent), undefined, 30000);
-  assert.match(await page.textContent("#scenario-result"), /^FAILED Long:[\s\S]*restarted/);
+  assert.match(await page.textContent("#scenario-result"), /^FAILED Long\n[\s\S]*restarted before the scenario ended$/);
   assert.equal(await page.textContent("#status"), "");
   assert.deepEqual(errors, []);
   await page.context().close();
