@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sim/controller/controller_keys.h"
 #include "sim/nearest_name.h"
 #include "sim/panel_image.h"
 #include "sim/screen_text.h"
@@ -13,18 +14,8 @@ namespace {
 // keys with a selector left out.
 std::vector<std::string> plainNames(const std::string& list) {
   std::vector<std::string> names;
-  std::string name;
-  int depth = 0;
-  for (const char c : list + ",") {
-    depth += c == '{' ? 1 : c == '}' ? -1 : 0;
-    if (c != ',' || depth != 0) {
-      name += c;
-      continue;
-    }
-    const size_t first = name.find_first_not_of(' ');
-    std::string key = first == std::string::npos ? std::string() : name.substr(first);
-    name.clear();
-    key = key.substr(0, key.find_first_of(": "));
+  for (const std::string& entry : simctl::CTL_SplitNames(list)) {
+    std::string key = entry.substr(0, entry.find_first_of(": "));
     if (key.find('{') != std::string::npos || key.empty()) continue;
     if (const size_t circuit = key.find("[-hc1|-hc2]"); circuit != std::string::npos) {
       key.erase(circuit);

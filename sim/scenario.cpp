@@ -204,23 +204,14 @@ std::string selectedName(const std::pair<YAML::Node, YAML::Node>& field, const c
 // a circuit's key also with each ending.
 std::vector<std::string> controllerNames(const std::string& list) {
   std::vector<std::string> names;
-  std::string name;
-  int depth = 0;
-  for (const char c : list + ",") {
-    depth += c == '{' ? 1 : c == '}' ? -1 : 0;
-    if (c != ',' || depth != 0) {
-      name += c;
-      continue;
-    }
-    name = name.substr(name.find_first_not_of(' '));
-    name = name.substr(0, name.find_first_of(":{"));
+  for (const std::string& entry : simctl::CTL_SplitNames(list)) {
+    std::string name = entry.substr(0, entry.find_first_of(":{"));
     if (const size_t circuit = name.find("[-hc1|-hc2]"); circuit != std::string::npos) {
       name.erase(circuit);
       names.push_back(name + "-hc1");
       names.push_back(name + "-hc2");
     }
     names.push_back(name);
-    name.clear();
   }
   return names;
 }

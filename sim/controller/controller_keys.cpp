@@ -55,6 +55,23 @@ bool CTL_SetCondition(PlantModel& model, const std::string& name, const std::str
 
 std::string CTL_LinkConditionNames() { return "silent, answer-delay"; }
 
+std::vector<std::string> CTL_SplitNames(const std::string& list) {
+  std::vector<std::string> entries;
+  std::string entry;
+  int depth = 0;
+  for (const char c : list + ",") {
+    depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    if (c != ',' || depth != 0) {
+      entry += c;
+      continue;
+    }
+    const size_t first = entry.find_first_not_of(' ');
+    entries.push_back(first == std::string::npos ? std::string() : entry.substr(first));
+    entry.clear();
+  }
+  return entries;
+}
+
 std::string CTL_ReadableNames() {
   std::string names;
   for (const KeyFamily* family : kFamilies) KEY_AppendReadableNames(*family, names);

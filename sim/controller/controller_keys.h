@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sim/controller/plant_model.h"
 
@@ -38,5 +39,9 @@ std::string CTL_ConditionNames();
 // The conditions of the controller's link rather than of its plant
 // ("silent", "answer-delay"); the controller itself applies them.
 std::string CTL_LinkConditionNames();
+
+// The entries of such a list, leading blanks trimmed: commas inside a
+// selector ("coding{level,group,address}") do not split.
+std::vector<std::string> CTL_SplitNames(const std::string& list);
 
 }  // namespace simctl
