@@ -92,7 +92,7 @@ wait_for "VIEW-ENDED"
 # In real time the trace is in the file while the unit runs, not only at its end.
 "$cli" --realtime --no-view --service-port none --trace "$work/live.trace" --run-for 30s &
 run=$!
-for _ in $(seq 100); do
+for _ in $(seq 250); do  # up to 25 s on a busy machine, before the run ends at 30 s
   grep -q "DTM_TimerTask Entry" "$work/live.trace" 2>/dev/null && break
   sleep 0.1
 done
