@@ -17,47 +17,48 @@ struct Locks {
 
 Locks locks;
 bool locksCreated = false;
-bool useHostLocks = true;
-int32_t nesting = 0;
 // How often this thread holds the interrupt lock, so that an unbalanced
 // enable only traces and never releases a lock the thread does not own.
 thread_local int32_t heldByThisThread = 0;
 
 }  // namespace
 
-void IRQ_InitLocks() {
-  if (locksCreated) return;
-  nesting = 0;
-  useHostLocks = !HOST().singleThreaded();
-  locksCreated = true;
+namespace irq_detail {
+
+bool useHostLocks = true;
+int32_t nesting = 0;
+
+void reportDisableNesting() { TRC_Printf("\nFATAL ERROR: IAR_Intrinsics __disable_interrupt() %d", nesting); }
+
+void reportEnableNesting() { TRC_Printf("\nFATAL ERROR: IAR_Intrinsics __enable_interrupt() %d", nesting); }
+
+void lockedDisable() {
+  locks.interruptLock.lock();
+  ++heldByThisThread;
+  if (++nesting != 1) reportDisableNesting();
 }
 
-void __disable_interrupt() {
-  if (useHostLocks) {
-    locks.interruptLock.lock();
-    ++heldByThisThread;
-  }
-  ++nesting;
-  if (nesting != 1) TRC_Printf("\nFATAL ERROR: IAR_Intrinsics __disable_interrupt() %d", nesting);
-}
-
-void __enable_interrupt() {
-  const int32_t old = nesting--;
-  if (old != 1) TRC_Printf("\nFATAL ERROR: IAR_Intrinsics __enable_interrupt() %d", nesting);
-  if (useHostLocks && heldByThisThread > 0) {
+void lockedEnable() {
+  if (nesting-- != 1) reportEnableNesting();
+  if (heldByThisThread > 0) {
     --heldByThisThread;
     locks.interruptLock.unlock();
   }
 }
 
-void IRQ_EnterRoutine() {
-  if (useHostLocks) locks.routineLock.lock();
-  __disable_interrupt();
-}
+void routineLock() { locks.routineLock.lock(); }
+void routineUnlock() { locks.routineLock.unlock(); }
 
-void IRQ_LeaveRoutine() {
-  __enable_interrupt();
-  if (useHostLocks) locks.routineLock.unlock();
+}  // namespace irq_detail
+
+using irq_detail::nesting;
+using irq_detail::useHostLocks;
+
+void IRQ_InitLocks() {
+  if (locksCreated) return;
+  nesting = 0;
+  useHostLocks = !HOST().singleThreaded();
+  locksCreated = true;
 }
 
 int32_t IRQ_NestingCount() { return nesting; }

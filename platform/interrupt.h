@@ -6,13 +6,48 @@
 // Creates the two locks once per process (later calls do nothing).
 void IRQ_InitLocks();
 
-void __disable_interrupt();
-void __enable_interrupt();
+namespace irq_detail {
+// Whether the host runs the firmware from more than one thread, so that the
+// critical sections take host locks (see interrupt.cpp).
+extern bool useHostLocks;
+extern int32_t nesting;
+void lockedDisable();
+void lockedEnable();
+void routineLock();
+void routineUnlock();
+void reportDisableNesting();
+void reportEnableNesting();
+}  // namespace irq_detail
+
+// Inline, since a single-threaded host (virtual time) takes these millions of
+// times a virtual day and there they only count.
+inline void __disable_interrupt() {
+  if (irq_detail::useHostLocks) {
+    irq_detail::lockedDisable();
+    return;
+  }
+  if (++irq_detail::nesting != 1) irq_detail::reportDisableNesting();
+}
+
+inline void __enable_interrupt() {
+  if (irq_detail::useHostLocks) {
+    irq_detail::lockedEnable();
+    return;
+  }
+  if (irq_detail::nesting-- != 1) irq_detail::reportEnableNesting();
+}
 
 // Runs an emulated interrupt routine: the interrupt-routine lock is held for
 // the whole call and interrupts are disabled around it.
-void IRQ_EnterRoutine();
-void IRQ_LeaveRoutine();
+inline void IRQ_EnterRoutine() {
+  if (irq_detail::useHostLocks) irq_detail::routineLock();
+  __disable_interrupt();
+}
+
+inline void IRQ_LeaveRoutine() {
+  __enable_interrupt();
+  if (irq_detail::useHostLocks) irq_detail::routineUnlock();
+}
 
 template <typename Routine>
 void IRQ_RunRoutine(Routine&& routine) {

@@ -32,6 +32,19 @@ void GUI_DrawHorizontal(int y, int x0, int x1) {
   LCD_DrawHLine(x0, y, x1);
 }
 
+void GUI_DrawHorizontals(const GUI_Rect* lines, int count) {
+  const GUI_Rect& clip = GUI_Ctx.clipRect;
+  // Lines the clip leaves whole go to the frame buffer together.
+  const bool whole = std::all_of(lines, lines + count, [&clip](const GUI_Rect& l) {
+    return l.y0 >= clip.y0 && l.y0 <= clip.y1 && l.x0 >= clip.x0 && l.x1 <= clip.x1;
+  });
+  if (whole) {
+    LCD_DrawHLines(lines, count);
+    return;
+  }
+  for (int i = 0; i < count; ++i) GUI_DrawHorizontal(lines[i].y0, lines[i].x0, lines[i].x1);
+}
+
 void GUI_DrawVertical(int x, int y0, int y1) {
   const GUI_Rect& clip = GUI_Ctx.clipRect;
   if (x < clip.x0 || x > clip.x1) return;

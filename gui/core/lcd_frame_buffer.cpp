@@ -1,5 +1,7 @@
 #include "gui/core/lcd_frame_buffer.h"
 
+#include <algorithm>
+
 #include "gui/core/gui.h"
 #include "gui/core/gui_context.h"
 
@@ -8,6 +10,33 @@ namespace {
 uint32_t FrameBuffer[LCD_YSIZE][LCD_XSIZE];
 // Counts the writes, so that a drawer can tell that nobody else drew since its last frame.
 uint64_t WriteCount;
+
+// Per row the value most of it has and the span that may differ from it:
+// every pixel outside [first, last] holds `base`. A clear then writes only
+// the span, which on the saver's mostly empty screen is a small part of it.
+struct RowSpan {
+  uint32_t base = 0;
+  int first = LCD_XSIZE;  // first > last: the whole row holds `base`
+  int last = -1;
+};
+RowSpan Spans[LCD_YSIZE];
+
+void widenSpan(RowSpan& span, int x0, int x1) {
+  span.first = std::min(span.first, x0);
+  span.last = std::max(span.last, x1);
+}
+
+// Pixels x0..x1 of row y became `base`: the span loses an end they cover.
+void narrowSpan(RowSpan& span, int x0, int x1) {
+  if (x0 <= span.first && x1 >= span.last) {
+    span.first = LCD_XSIZE;
+    span.last = -1;
+  } else if (x0 <= span.first && x1 >= span.first) {
+    span.first = x1 + 1;
+  } else if (x1 >= span.last && x0 <= span.last) {
+    span.last = x0 - 1;
+  }
+}
 
 bool xorMode() { return (GUI_Ctx.drawMode & DM_XOR) != 0; }
 bool transMode() { return (GUI_Ctx.drawMode & DM_TRANS) != 0; }
@@ -72,11 +101,13 @@ uint64_t LCD_FrameBufferWrites() { return WriteCount; }
 void LCD_SetPixelIndex(int x, int y, uint32_t value) {
   ++WriteCount;
   FrameBuffer[y][x] = value;
+  if (value != Spans[y].base) widenSpan(Spans[y], x, x);
 }
 
 void LCD_XorPixel(int x, int y) {
   ++WriteCount;
   FrameBuffer[y][x] = GUI_INVERT(FrameBuffer[y][x]);
+  widenSpan(Spans[y], x, x);
 }
 
 void LCD_DrawPixel(int x, int y) {
@@ -87,21 +118,54 @@ void LCD_DrawPixel(int x, int y) {
   }
 }
 
-void LCD_DrawHLine(int x0, int y, int x1) {
-  if (x0 > x1) return;
-  // The callers clip; a line outside would be their fault, reported rather
-  // than written next to the buffer.
-  if (!insideBuffer(x0, y, x1)) {
-    GUI_ReportError("LCD_DrawHLine: line outside the frame buffer");
-    return;
-  }
+namespace {
+
+// One checked line into row y, in the draw mode's way (`invert`) or in `value`.
+// Inlined: the saver's frames are mostly lines a few pixels long.
+[[gnu::always_inline]] inline void drawRow(int x0, int y, int x1, bool invert, uint32_t value) {
   ++WriteCount;
   uint32_t* row = FrameBuffer[y];
-  if (xorMode()) {
+  RowSpan& span = Spans[y];
+  if (invert) {
     for (int x = x0; x <= x1; ++x) row[x] = GUI_INVERT(row[x]);
-    return;
+    widenSpan(span, x0, x1);
+  } else if (value == span.base) {
+    // Outside the span the row already holds the value.
+    const int from = std::max(x0, span.first);
+    const int to = std::min(x1, span.last);
+    if (from <= to) fillRow(row, from, to, value);
+    narrowSpan(span, x0, x1);
+  } else if (x0 == 0 && x1 == LCD_XSIZE - 1) {
+    fillRow(row, x0, x1, value);
+    span = RowSpan{.base = value};
+  } else {
+    fillRow(row, x0, x1, value);
+    widenSpan(span, x0, x1);
   }
-  fillRow(row, x0, x1, GUI_ForegroundIndex());
+}
+
+// The callers clip; a line outside would be their fault, reported rather
+// than written next to the buffer.
+bool lineFits(int x0, int y, int x1) {
+  if (insideBuffer(x0, y, x1)) return true;
+  GUI_ReportError("LCD_DrawHLine: line outside the frame buffer");
+  return false;
+}
+
+}  // namespace
+
+void LCD_DrawHLine(int x0, int y, int x1) {
+  if (x0 > x1 || !lineFits(x0, y, x1)) return;
+  drawRow(x0, y, x1, xorMode(), GUI_ForegroundIndex());
+}
+
+void LCD_DrawHLines(const GUI_Rect* lines, int count) {
+  const bool invert = xorMode();
+  const uint32_t value = GUI_ForegroundIndex();
+  for (const GUI_Rect* line = lines; line != lines + count; ++line) {
+    if (line->x0 > line->x1 || !lineFits(line->x0, line->y0, line->x1)) continue;
+    drawRow(line->x0, line->y0, line->x1, invert, value);
+  }
 }
 
 void LCD_DrawVLine(int x, int y0, int y1) {
@@ -126,4 +190,5 @@ void LCD_FillFrameBuffer(uint32_t value) {
   ++WriteCount;
   for (auto& row : FrameBuffer)
     for (auto& pixel : row) pixel = value;
+  for (auto& span : Spans) span = RowSpan{.base = value};
 }

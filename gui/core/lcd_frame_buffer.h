@@ -17,6 +17,8 @@ void LCD_XorPixel(int x, int y);
 // One pixel through the draw mode: inverted in DM_XOR, else the foreground index.
 void LCD_DrawPixel(int x, int y);
 void LCD_DrawHLine(int x0, int y, int x1);
+// LCD_DrawHLine(x0, y0, x1) for each of `count` one-row rectangles, in one call.
+void LCD_DrawHLines(const GUI_Rect* lines, int count);
 void LCD_DrawVLine(int x, int y0, int y1);
 void LCD_FillRect(int x0, int y0, int x1, int y1);
 // Writes `height` rows of `width` pixels starting at x0 + diff; `table` maps

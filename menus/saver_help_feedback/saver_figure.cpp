@@ -167,6 +167,9 @@ GUI_Rect rowRun(int y, int x0, int x1) {
 
 // The changes from `before` to the mask of `angle`; nullptr when there is no room for them.
 const FrameChanges* changesTo(int angle, const FigureMask& before, const FigureMask& after) {
+  // The first frame on a cleared screen has more runs than there is room
+  // for; it must not take the place of the step that usually leads here.
+  if (&before == &kCleared) return nullptr;
   FrameChanges& c = Changes[angle / 2];
   if (c.before == &before) return &c;
   c.before = nullptr;
@@ -194,15 +197,14 @@ void drawChanges(const FigureMask& before, const FigureMask& after, const FrameC
   GUI_TextRunsCover(kRect);
   auto draw = [](int y, int x0, int x1) { GUI_DrawHorizontal(y, x0, x1); };
   if (changes != nullptr) {
-    for (int i = 0; i < changes->gained; ++i) draw(changes->runs[i].y0, changes->runs[i].x0, changes->runs[i].x1);
+    GUI_DrawHorizontals(changes->runs, changes->gained);
   } else {
     forEachGained(before, after, draw);
   }
   // The lost pixels take the colour a clear writes.
   const DrawMode previous = GUI_SelectDrawMode(DM_REV);
   if (changes != nullptr) {
-    for (int i = changes->gained; i < changes->count; ++i)
-      draw(changes->runs[i].y0, changes->runs[i].x0, changes->runs[i].x1);
+    GUI_DrawHorizontals(changes->runs + changes->gained, changes->count - changes->gained);
   } else {
     forEachGained(after, before, draw);
   }

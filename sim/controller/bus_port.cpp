@@ -12,6 +12,7 @@ namespace {
 
 // Longer than any object: a read stops here whatever the unit says.
 constexpr std::size_t kMaxReadFrame = 300;
+constexpr std::size_t kUsualReadFrame = 64;
 
 // Reads come faster than writes: their turns leave the link task's queue
 // room for its other events (the job answers) and are skipped while it
@@ -42,7 +43,9 @@ bool BUS_WriteRaw(const Bytes& frame) {
 }
 
 Bytes BUS_EncodeWriteFrame(uint8_t id, const Bytes& data) {
-  Bytes frame{static_cast<uint8_t>(data.size() + 1), id};
+  Bytes frame;
+  frame.reserve(data.size() + 3);
+  frame = {static_cast<uint8_t>(data.size() + 1), id};
   uint8_t sum = id;
   for (uint8_t byte : data) {
     frame.push_back(byte);
@@ -56,6 +59,8 @@ bool BUS_WriteObject(uint8_t id, const Bytes& data) { return BUS_WriteRaw(BUS_En
 
 Bytes BUS_ReadUnconfirmed(uint8_t request) {
   Bytes out;
+  // Room for the frames of a usual turn, so that a read costs one allocation.
+  out.reserve(kUsualReadFrame);
   IRQ_RunRoutine([&] {
     DIS_ByteReceived(request);
     DIS_FrameEnd(kDisFrameEndRead);
@@ -80,14 +85,30 @@ Bytes BUS_Read(uint8_t request) {
   return out;
 }
 
-Bytes BUS_FrameData(const Bytes& frame) {
-  if (frame.size() < 2 || frame[0] + 2u != frame.size()) return {};
+namespace {
+
+// A length byte, the data and a sum that matches.
+bool wholeFrame(const Bytes& frame) {
+  if (frame.size() < 2 || frame[0] + 2u != frame.size()) return false;
   uint8_t sum = frame[0];
   for (std::size_t i = 1; i + 1 < frame.size(); ++i) sum = static_cast<uint8_t>(sum + frame[i]);
-  if (sum != frame.back()) return {};
+  return sum == frame.back();
+}
+
+}  // namespace
+
+Bytes BUS_FrameData(const Bytes& frame) {
+  if (!wholeFrame(frame)) return {};
   return Bytes(frame.begin() + 1, frame.end() - 1);
 }
 
-Bytes BUS_ReadData(uint8_t request) { return BUS_FrameData(BUS_Read(request)); }
+Bytes BUS_ReadData(uint8_t request) {
+  Bytes frame = BUS_Read(request);
+  if (!wholeFrame(frame)) return {};
+  // The data taken out in place: a read costs one allocation.
+  frame.pop_back();
+  frame.erase(frame.begin());
+  return frame;
+}
 
 }  // namespace simctl

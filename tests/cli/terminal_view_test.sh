@@ -32,12 +32,25 @@ wait_for() {
 
 run_view() {  # COLUMNS ROWS
   tmux_ kill-session -t view 2>/dev/null
-  tmux_ -u new-session -d -s view -x "$1" -y "$2" \
-    "stty -g >'$work/modes-before'; '$cli' --realtime --controller --lang 0 --service-port none; \
-     stty -g >'$work/modes-after'; echo VIEW-ENDED; sleep 60"
+  # A tmux server that cannot start on a loaded machine gets two more tries.
+  for attempt in 1 2 3; do
+    tmux_ -u new-session -d -s view -x "$1" -y "$2" \
+      "stty -g >'$work/modes-before'; '$cli' --realtime --controller --lang 0 --service-port none; \
+       stty -g >'$work/modes-after'; echo VIEW-ENDED; sleep 60" 2>"$work/tmux-error" && return 0
+    echo "tmux did not start a session (try $attempt): $(cat "$work/tmux-error")" >&2
+    tmux_ kill-server 2>/dev/null
+    sleep 1
+  done
+  return 1
 }
 
-run_view 170 46
+# Where tmux cannot start a session at all (no pseudo-terminals, say), the
+# view cannot be tried here: skipped, with tmux's own words.
+if ! run_view 170 46; then
+  echo "SKIPPED: tmux cannot start a session on this machine"
+  exit 77
+fi
+
 wait_for "Kesseltemperatur" || exit 1
 wait_for "controller on | service port none"
 tmux_ send-keys -t view m

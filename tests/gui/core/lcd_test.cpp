@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "gui/core/gui_context.h"
 #include "gui/core/lcd_frame_buffer.h"
 #include "platform/panel_memory.h"
 #include "tests/gui/core/gfx_fixture.h"
@@ -138,3 +141,69 @@ TEST_F(LcdTest, ConfigurationAnswers) {
 }
 
 }  // namespace
+
+// Lines, pixels, inversions and whole-buffer fills in a random order, each
+// also applied to a plain copy: the buffer, which leaves out writes it knows
+// change nothing, must always equal the copy.
+TEST_F(LcdTest, WritesThatChangeNothingMayBeLeftOutButTheBufferStaysExact) {
+  static uint32_t expected[LCD_YSIZE][LCD_XSIZE];
+  LCD_FillFrameBuffer(0);
+  for (auto& row : expected)
+    for (auto& pixel : row) pixel = 0;
+  uint32_t seed = 12345;
+  auto random = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  const uint32_t values[] = {0, 0xFFFFFF, 7};
+  for (int step = 0; step < 20000; ++step) {
+    const int y = random(LCD_YSIZE);
+    int x0 = random(LCD_XSIZE);
+    int x1 = random(4) == 0 ? LCD_XSIZE - 1 : std::min(LCD_XSIZE - 1, x0 + random(12));
+    if (random(6) == 0) x0 = 0;
+    const uint32_t value = values[random(3)];
+    const bool invert = random(8) == 0;
+    GUI_Ctx.drawMode = invert ? DM_XOR : DM_NORMAL;
+    GUI_Ctx.colorSlot[kForegroundSlot] = value;
+    switch (random(5)) {
+      case 0:
+        LCD_SetPixelIndex(x0, y, value);
+        expected[y][x0] = value;
+        break;
+      case 1:
+        LCD_DrawPixel(x0, y);
+        expected[y][x0] = invert ? GUI_INVERT(expected[y][x0]) : value;
+        break;
+      case 2:
+        if (random(50) == 0) {
+          LCD_FillFrameBuffer(value);
+          for (auto& row : expected)
+            for (auto& pixel : row) pixel = value;
+          break;
+        }
+        [[fallthrough]];
+      default: {
+        const GUI_Rect line{static_cast<int16_t>(x0), static_cast<int16_t>(y), static_cast<int16_t>(x1),
+                            static_cast<int16_t>(y)};
+        if (random(2) == 0) {
+          LCD_DrawHLine(x0, y, x1);
+        } else {
+          LCD_DrawHLines(&line, 1);
+        }
+        for (int x = x0; x <= x1; ++x) expected[y][x] = invert ? GUI_INVERT(expected[y][x]) : value;
+      }
+    }
+    if (step % 97 == 0) {
+      GUI_Ctx.drawMode = DM_NORMAL;
+      LCD_FillRect(0, 0, LCD_XSIZE - 1, LCD_YSIZE - 1);
+      for (auto& row : expected)
+        for (auto& pixel : row) pixel = value;
+    }
+    // After a whole-screen fill every row, else the row written.
+    const bool whole = step % 97 == 0;
+    for (int row = whole ? 0 : y; row <= (whole ? LCD_YSIZE - 1 : y); ++row)
+      for (int x = 0; x < LCD_XSIZE; ++x)
+        ASSERT_EQ(LCD_GetPixelIndex(x, row), expected[row][x])
+            << "step " << step << ", x " << x << ", y " << row;
+  }
+}
