@@ -27,8 +27,9 @@ void GUI_FillArea(int x0, int y0, int x1, int y1);
 void GUI_FillAreaRect(const GUI_Rect* r);
 void GUI_DrawFrame(int x0, int y0, int x1, int y1);
 void GUI_DrawHorizontal(int y, int x0, int x1);
-// GUI_DrawHorizontal(y0, x0, x1) for each of `count` one-row rectangles.
-void GUI_DrawHorizontals(const GUI_Rect* lines, int count);
+// GUI_DrawHorizontal(y0, x0, x1) for each of `count` one-row rectangles,
+// all of which lie within `bounds`.
+void GUI_DrawHorizontals(const GUI_Rect* lines, int count, const GUI_Rect& bounds);
 void GUI_DrawVertical(int x, int y0, int y1);
 void GUI_DrawSegment(int x0, int y0, int x1, int y1);
 void GUI_PutPixel(int x, int y);

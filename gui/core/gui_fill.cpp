@@ -32,13 +32,10 @@ void GUI_DrawHorizontal(int y, int x0, int x1) {
   LCD_DrawHLine(x0, y, x1);
 }
 
-void GUI_DrawHorizontals(const GUI_Rect* lines, int count) {
+void GUI_DrawHorizontals(const GUI_Rect* lines, int count, const GUI_Rect& bounds) {
   const GUI_Rect& clip = GUI_Ctx.clipRect;
   // Lines the clip leaves whole go to the frame buffer together.
-  const bool whole = std::all_of(lines, lines + count, [&clip](const GUI_Rect& l) {
-    return l.y0 >= clip.y0 && l.y0 <= clip.y1 && l.x0 >= clip.x0 && l.x1 <= clip.x1;
-  });
-  if (whole) {
+  if (bounds.x0 >= clip.x0 && bounds.x1 <= clip.x1 && bounds.y0 >= clip.y0 && bounds.y1 <= clip.y1) {
     LCD_DrawHLines(lines, count);
     return;
   }

@@ -173,7 +173,14 @@ void LCD_DrawVLine(int x, int y0, int y1) {
 }
 
 void LCD_FillRect(int x0, int y0, int x1, int y1) {
-  for (int y = y0; y <= y1; ++y) LCD_DrawHLine(x0, y, x1);
+  if (x0 > x1 || y0 > y1) return;
+  if (!insideBuffer(x0, y0, x1) || !insideBuffer(x0, y1, x1)) {
+    for (int y = y0; y <= y1; ++y) LCD_DrawHLine(x0, y, x1);  // reports the rows outside
+    return;
+  }
+  const bool invert = xorMode();
+  const uint32_t value = GUI_ForegroundIndex();
+  for (int y = y0; y <= y1; ++y) drawRow(x0, y, x1, invert, value);
 }
 
 void LCD_DrawBitmap(int x0, int y0, int width, int height, int bitsPerPixel, int bytesPerLine,

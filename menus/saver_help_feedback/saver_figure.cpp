@@ -190,23 +190,46 @@ const FrameChanges* changesTo(int angle, const FigureMask& before, const FigureM
   return &c;
 }
 
+// Lines drawn in batches of the room above, in the order they are added.
+class LineBatch {
+ public:
+  void add(int y, int x0, int x1) {
+    if (count_ == kMaxChangedRuns) flush();
+    lines_[count_++] = rowRun(y, x0, x1);
+  }
+  void flush() {
+    GUI_DrawHorizontals(lines_, count_, kRect);
+    count_ = 0;
+  }
+
+ private:
+  GUI_Rect lines_[kMaxChangedRuns];
+  int count_ = 0;
+};
+
+// Draws the runs of pixels that `after` has and `before` lacks.
+void drawGained(const FigureMask& before, const FigureMask& after) {
+  LineBatch batch;
+  forEachGained(before, after, [&batch](int y, int x0, int x1) { batch.add(y, x0, x1); });
+  batch.flush();
+}
+
 // Turns the figure on the screen from `before` into `after`: what a clear of the rectangle
 // and both bands would change, and nothing else. The clear would also drop the texts the
 // rectangle covers from the table. `changes` lists the runs, or is nullptr.
 void drawChanges(const FigureMask& before, const FigureMask& after, const FrameChanges* changes) {
   GUI_TextRunsCover(kRect);
-  auto draw = [](int y, int x0, int x1) { GUI_DrawHorizontal(y, x0, x1); };
   if (changes != nullptr) {
-    GUI_DrawHorizontals(changes->runs, changes->gained);
+    GUI_DrawHorizontals(changes->runs, changes->gained, kRect);
   } else {
-    forEachGained(before, after, draw);
+    drawGained(before, after);
   }
   // The lost pixels take the colour a clear writes.
   const DrawMode previous = GUI_SelectDrawMode(DM_REV);
   if (changes != nullptr) {
-    GUI_DrawHorizontals(changes->runs + changes->gained, changes->count - changes->gained);
+    GUI_DrawHorizontals(changes->runs + changes->gained, changes->count - changes->gained, kRect);
   } else {
-    forEachGained(after, before, draw);
+    drawGained(after, before);
   }
   GUI_SelectDrawMode(previous);
 }
