@@ -76,20 +76,27 @@ uint32_t LCD_PackedPixel(const uint8_t* row, int i, int bitsPerPixel) {
 
 namespace {
 
-void writeBitmapPixel(int x, int y, uint32_t v, int bitsPerPixel, const uint32_t* table) {
+// Pixel value v of a bitmap into row[x] as the draw mode has it; false when
+// the mode leaves the pixel alone. The caller counts the writes and widens
+// the row's span once per row: texts are drawn pixel by pixel.
+bool writeBitmapPixel(uint32_t* row, int x, uint32_t v, int bitsPerPixel, const uint32_t* table) {
   if (bitsPerPixel == 1) {
     if (v != 0 && xorMode()) {
-      LCD_XorPixel(x, y);
-    } else if (v != 0 || (!transMode() && !xorMode())) {
-      LCD_SetPixelIndex(x, y, table[v]);
+      row[x] = GUI_INVERT(row[x]);
+      return true;
     }
-    return;
+    if (v != 0 || (!transMode() && !xorMode())) {
+      row[x] = table[v];
+      return true;
+    }
+    return false;
   }
-  if (v == 0 && transMode()) return;
+  if (v == 0 && transMode()) return false;
   // 2- and 4-bit rows have nothing to invert with.
-  if (xorMode() && bitsPerPixel < 8) return;
+  if (xorMode() && bitsPerPixel < 8) return false;
   const bool mapped = table != nullptr && bitsPerPixel <= 8;
-  LCD_SetPixelIndex(x, y, mapped ? table[v] : v);
+  row[x] = mapped ? table[v] : v;
+  return true;
 }
 
 }  // namespace
@@ -186,10 +193,15 @@ void LCD_FillRect(int x0, int y0, int x1, int y1) {
 void LCD_DrawBitmap(int x0, int y0, int width, int height, int bitsPerPixel, int bytesPerLine,
                     const uint8_t* data, int diff, const uint32_t* table) {
   for (int row = 0; row < height; ++row, data += bytesPerLine) {
+    const int y = y0 + row;
+    uint64_t written = 0;
     for (int i = 0; i < width; ++i) {
       const uint32_t v = LCD_PackedPixel(data, diff + i, bitsPerPixel);
-      writeBitmapPixel(x0 + diff + i, y0 + row, v, bitsPerPixel, table);
+      written += writeBitmapPixel(FrameBuffer[y], x0 + diff + i, v, bitsPerPixel, table) ? 1 : 0;
     }
+    if (written == 0) continue;
+    WriteCount += written;
+    widenSpan(Spans[y], x0 + diff, x0 + diff + width - 1);
   }
 }
 

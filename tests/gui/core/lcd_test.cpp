@@ -142,7 +142,7 @@ TEST_F(LcdTest, ConfigurationAnswers) {
 
 }  // namespace
 
-// Lines, pixels, inversions and whole-buffer fills in a random order, each
+// Lines, pixels, bitmaps, inversions and whole-buffer fills in a random order, each
 // also applied to a plain copy: the buffer, which leaves out writes it knows
 // change nothing, must always equal the copy.
 TEST_F(LcdTest, WritesThatChangeNothingMayBeLeftOutButTheBufferStaysExact) {
@@ -165,7 +165,7 @@ TEST_F(LcdTest, WritesThatChangeNothingMayBeLeftOutButTheBufferStaysExact) {
     const bool invert = random(8) == 0;
     GUI_Ctx.drawMode = invert ? DM_XOR : DM_NORMAL;
     GUI_Ctx.colorSlot[kForegroundSlot] = value;
-    switch (random(5)) {
+    switch (random(6)) {
       case 0:
         LCD_SetPixelIndex(x0, y, value);
         expected[y][x0] = value;
@@ -174,6 +174,24 @@ TEST_F(LcdTest, WritesThatChangeNothingMayBeLeftOutButTheBufferStaysExact) {
         LCD_DrawPixel(x0, y);
         expected[y][x0] = invert ? GUI_INVERT(expected[y][x0]) : value;
         break;
+      case 3: {  // one row of a 1-bit bitmap, 12 pixels from x0
+        const uint8_t bits[2] = {static_cast<uint8_t>(random(256)), static_cast<uint8_t>(random(256))};
+        const uint32_t table[2] = {values[random(3)], value};
+        const bool transparent = !invert && random(2) == 0;
+        GUI_Ctx.drawMode = invert ? DM_XOR : transparent ? DM_TRANS : DM_NORMAL;
+        const int width = std::min(12, LCD_XSIZE - x0);
+        LCD_DrawBitmap(x0, y, width, 1, 1, 2, bits, 0, table);
+        for (int i = 0; i < width; ++i) {
+          const int bit = (bits[i / 8] >> (7 - i % 8)) & 1;
+          uint32_t& pixel = expected[y][x0 + i];
+          if (bit != 0) {
+            pixel = invert ? GUI_INVERT(pixel) : table[1];
+          } else if (!invert && !transparent) {
+            pixel = table[0];
+          }
+        }
+        break;
+      }
       case 2:
         if (random(50) == 0) {
           LCD_FillFrameBuffer(value);
