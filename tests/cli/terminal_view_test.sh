@@ -9,7 +9,7 @@ set -uo pipefail
 cli=$1 work=$2
 mkdir -p "$work"
 socket=kalvero-view-$$
-tmux_() { tmux -L "$socket" "$@"; }
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 trap 'tmux_ kill-server 2>/dev/null' EXIT
 failures=0
 fail() {
