@@ -75,8 +75,8 @@ void RealTimeHost::stop() {
     paused_ = false;
   }
   controlChanged_.notify_all();
-  ticks_.stop();
   if (appThread_.joinable()) appThread_.join();
+  ticks_.stop();
   for (int port = 0; port < kPorts; ++port) stopSerial(port);
   HOST_Install(nullptr);
 }

@@ -33,25 +33,26 @@ std::chrono::steady_clock::time_point steadyTime(int64_t ns) {
 
 }  // namespace
 
+// The firmware creates its timers while it holds interrupts disabled, so
+// this takes no lock that the thread holds while it calls the firmware.
 bool RealTimeTicks::start(TickCallback callback) {
-  stop();
+  if (thread_.joinable()) return true;
+  callback_ = callback;
+  stopping_ = false;
+  replan_ = false;
+  restartAt(steadyNs());
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    callback_ = callback;
-    stopping_ = false;
-    paused_ = false;
+    std::lock_guard<std::mutex> lock(statisticsMutex_);
     keyScan_ = {};
     periodSumMs_ = 0;
     periodsMeasured_ = 0;
     scansSinceLast_ = 0;
-    restartAt(steadyNs());
   }
   try {
     thread_ = std::thread(&RealTimeTicks::run, this);
   } catch (const std::system_error&) {
     return false;
   }
-  std::lock_guard<std::mutex> lock(mutex_);
   running_ = true;
   return true;
 }
@@ -61,6 +62,7 @@ void RealTimeTicks::stop() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
     running_ = false;
+    paused_ = false;  // a new start is not paused
   }
   changed_.notify_all();
   if (thread_.joinable()) thread_.join();
@@ -75,31 +77,39 @@ void RealTimeTicks::setPaused(bool paused) {
 }
 
 void RealTimeTicks::replan() {
+  if (!running_) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!running_ || paused_ || nextWorkNs() >= wakeNs_) return;
+    if (paused_ || nextWorkNs() >= wakeNs_) return;
     replan_ = true;
   }
   changed_.notify_all();
 }
 
 void RealTimeTicks::catchUp() {
+  if (!running_) return;
   std::lock_guard<std::mutex> lock(mutex_);
-  if (running_ && !paused_) advance(steadyNs(), false);
+  if (!paused_) advance(steadyNs(), false);
 }
 
+// The change itself runs outside the lock: a tick that the thread hands
+// over meanwhile was due before the change and reads what was before it.
 void RealTimeTicks::changeInput(const std::function<void()>& change) {
+  if (running_) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!paused_) advance(steadyNs(), false);
+  }
+  change();
+  if (!running_) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (running_ && !paused_) advance(steadyNs(), false);
-    change();
     replan_ = true;
   }
   changed_.notify_all();
 }
 
 RealTimeTicks::KeyScanStatistics RealTimeTicks::keyScanStatistics() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::mutex> lock(statisticsMutex_);
   return keyScan_;
 }
 
@@ -110,6 +120,7 @@ int64_t RealTimeTicks::stepNs(int source) const {
 void RealTimeTicks::restartAt(int64_t nowNs) {
   for (int i = 0; i < kSources; ++i) dueNs_[i] = nowNs + stepNs(i);
   dueNs_[kCounting] = nowNs;
+  std::lock_guard<std::mutex> lock(statisticsMutex_);
   lastScanNs_ = -1;
 }
 
@@ -157,6 +168,7 @@ void RealTimeTicks::skipQuiet(int source, int64_t nowNs) {
   tim_skipQuietTicks(static_cast<TickSource>(source), static_cast<uint32_t>(skipped));
   dueNs_[source] += static_cast<int64_t>(skipped) * step;
   if (source != kKeyScan) return;
+  std::lock_guard<std::mutex> lock(statisticsMutex_);
   keyScan_.count += skipped;
   scansSinceLast_ += skipped;
 }
@@ -166,6 +178,7 @@ void RealTimeTicks::deliver(int source, int64_t nowNs) {
   dueNs_[source] += stepNs(source);
   callback_(static_cast<TickSource>(source));
   if (source != kKeyScan) return;
+  std::lock_guard<std::mutex> lock(statisticsMutex_);
   ++keyScan_.count;
   ++scansSinceLast_;
   if (speed_ != 1) return;

@@ -74,15 +74,22 @@ class RealTimeTicks {
   TickCallback callback_ = nullptr;
   std::thread thread_;
 
+  // Set while the thread serves the unit: before, the other threads leave
+  // the schedule alone.
+  std::atomic<bool> running_{false};
+  std::atomic<bool> paused_{false};  // changed under mutex_, so the thread sees it
+
+  // Held while the schedule is planned or changed; the firmware's locks are
+  // taken inside it, never the other way round.
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  bool running_ = false;  // under mutex_, as is everything below
-  bool stopping_ = false;
-  bool paused_ = false;
+  bool stopping_ = false;  // under mutex_, as is everything down to the statistics
   bool replan_ = false;
   int64_t wakeNs_ = 0;  // when the thread means to wake next
   int64_t dueNs_[kSources] = {};
-  int64_t lastScanNs_ = -1;  // when the last scan that did something ran (speed 1 only)
+
+  mutable std::mutex statisticsMutex_;  // takes no other lock inside
+  int64_t lastScanNs_ = -1;             // when the last scan that did something ran (speed 1 only)
   uint64_t scansSinceLast_ = 0;
   double periodSumMs_ = 0;
   uint64_t periodsMeasured_ = 0;
