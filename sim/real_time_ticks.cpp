@@ -162,10 +162,10 @@ void RealTimeTicks::advance(int64_t nowNs, bool deliverDue) {
 void RealTimeTicks::skipQuiet(int source, int64_t nowNs) {
   if (dueNs_[source] > nowNs) return;
   const int64_t step = stepNs(source);
-  const auto due = static_cast<uint64_t>((nowNs - dueNs_[source]) / step + 1);
-  const uint64_t skipped = std::min<uint64_t>(due, tim_quietTicks(static_cast<TickSource>(source)));
+  const int64_t due =
+      std::min<int64_t>((nowNs - dueNs_[source]) / step + 1, std::numeric_limits<uint32_t>::max());
+  const uint32_t skipped = tim_skipDueQuietTicks(static_cast<TickSource>(source), static_cast<uint32_t>(due));
   if (skipped == 0) return;
-  tim_skipQuietTicks(static_cast<TickSource>(source), static_cast<uint32_t>(skipped));
   dueNs_[source] += static_cast<int64_t>(skipped) * step;
   if (source != kKeyScan) return;
   std::lock_guard<std::mutex> lock(statisticsMutex_);

@@ -4,7 +4,7 @@
 // Most 10 and 20 ms ticks only count: no one-shot timer runs out, no key
 // changes, no alive signal is due. The firmware tells how many of the next
 // ticks are such quiet ones (tim_quietTicks); they are handed over in one
-// call (tim_skipQuietTicks) once they are due, and the thread wakes only
+// call (tim_skipDueQuietTicks) once they are due, and the thread wakes only
 // for the ticks that do something and for the 100 ms tick. The 1 ms count
 // is handed over in a batch whenever the thread or the unit wakes.
 //
