@@ -3,9 +3,10 @@
 // transmit and one receive thread for the service port.
 //
 // The host program controls the application thread: start, pause (the
-// application thread stops at its next delay point and waits, and the ticks stop),
-// resume, and stop (the application thread leaves its run loop at the next
-// delay point; nothing the firmware owns is torn down from another thread).
+// ticks stop, the application thread stops at its next delay point and
+// waits), resume, and stop (the application thread leaves its run loop at
+// the next delay point; nothing the firmware owns is torn down from another
+// thread).
 #pragma once
 
 #include <atomic>
