@@ -26,6 +26,14 @@ AppControl::AppControl(Options options, HostLog& log, TraceSink& traces, QObject
   callbacks.panelRefreshed = [this] {
     HOST_PublishPoolStatistics();
     if (panelListener_) panelListener_();
+    if (panelChangePending_.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          panelChangePending_ = false;
+          emit panelChanged();
+        },
+        Qt::QueuedConnection);
   };
   callbacks.applicationEnded = [this] {
     // A stopped unit (restart, exit) did not end: its thread was ended for it.

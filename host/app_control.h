@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ class AppControl : public QObject {
  signals:
   // The unit ended by itself (not by stop or restart).
   void applicationEnded();
+  // The unit refreshed its panel; refreshes that follow each other before
+  // the window thread has seen the first come as one signal.
+  void panelChanged();
 
  private:
   void showFirmwareMessage(const char* text, const char* title);
@@ -82,4 +86,5 @@ class AppControl : public QObject {
   std::unique_ptr<BusServer> bus_;
   // Set before the unit starts; read on the application thread.
   std::function<void()> panelListener_;
+  std::atomic<bool> panelChangePending_{false};
 };

@@ -8,13 +8,35 @@
 
 #include "platform/panel_memory.h"
 
+namespace {
+
+// The shortest time between two looks at the panel: 50 pictures a second.
+constexpr int kPaceMs = 20;
+
+}  // namespace
+
 LcdWidget::LcdWidget(PanelMemory& panel, int zoom, QWidget* parent)
     : QWidget(parent), panel_(panel), zoom_(zoom) {
   setWindowTitle("LCD window");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(PanelMemory::kWidth * zoom_, PanelMemory::kHeight * zoom_);
-  connect(&timer_, &QTimer::timeout, this, &LcdWidget::poll);
-  timer_.start(20);
+  pace_.setSingleShot(true);
+  connect(&pace_, &QTimer::timeout, this, &LcdWidget::look);
+}
+
+void LcdWidget::panelChanged() {
+  if (pace_.isActive()) return;  // the look planned takes this refresh too
+  const qint64 sinceLook = sinceLook_.isValid() ? sinceLook_.elapsed() : kPaceMs;
+  if (sinceLook >= kPaceMs) {
+    look();
+    return;
+  }
+  pace_.start(static_cast<int>(kPaceMs - sinceLook));
+}
+
+void LcdWidget::look() {
+  sinceLook_.start();
+  poll();
 }
 
 void LcdWidget::setZoom(int zoom) {

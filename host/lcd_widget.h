@@ -1,8 +1,11 @@
 // The LCD window: the panel memory, painted in the panel's two shades,
-// magnified by the zoom; a 20 ms timer repaints the pixels that changed
-// when the panel's modification counter moved.
+// magnified by the zoom. The unit tells of every refresh (panelChanged);
+// the window then repaints the pixels that changed, at once for the first
+// refresh after a quiet spell and at most every 20 ms while refreshes
+// follow each other, so a quiet panel never wakes the program.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 #include <QTimer>
@@ -25,6 +28,8 @@ class LcdWidget : public QWidget {
   QImage picture() const;
   // Number of repaints that showed a new panel state.
   uint64_t freshPaints() const { return freshPaints_; }
+  // The unit refreshed the panel (window thread).
+  void panelChanged();
 
  signals:
   void contextMenuRequested(const QPoint& globalPos);
@@ -35,6 +40,7 @@ class LcdWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void look();
   void poll();
   // The pixels that differ from what was painted last, in panel pixels;
   // empty when nothing differs.
@@ -42,7 +48,10 @@ class LcdWidget : public QWidget {
 
   PanelMemory& panel_;
   int zoom_;
-  QTimer timer_;
+  // A refresh within 20 ms of the last look at the panel waits for this
+  // timer; a refresh after that is looked at at once.
+  QTimer pace_;
+  QElapsedTimer sinceLook_;
   uint32_t lastPainted_ = ~0u;
   uint64_t freshPaints_ = 0;
   // The panel as painted last: pixels and the two shades.

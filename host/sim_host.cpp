@@ -37,6 +37,14 @@ SimHost::SimHost(Config config, HostLog& log, QObject* parent)
       hardkeys_([&log](const std::string& text) { log.error(text); }),
       zoom_(config_.settings.zoom) {
   traces_.setEcho(config_.traceToStderr);
+  traces_.setPendingListener([this] {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!traceTimer_.isActive()) traceTimer_.start();
+        },
+        Qt::QueuedConnection);
+  });
   log_.setEcho(config_.traceToStderr);
   log_.setMessageBoxes(config_.settings.messageBoxes);
   app_ = std::make_unique<AppControl>(AppControl::Options{config_.singleInstance, config_.servicePort,
@@ -76,11 +84,14 @@ SimHost::SimHost(Config config, HostLog& log, QObject* parent)
   // up to the moment it is opened.
   traceWindow_ = new TraceWindow;
   actions_->addShortcutsTo(traceWindow_);
+  // Traces are collected 100 ms after the first one since the last
+  // collection, so a burst costs one update and a quiet unit none.
+  traceTimer_.setSingleShot(true);
+  traceTimer_.setInterval(100);
   connect(&traceTimer_, &QTimer::timeout, this, [this] {
     std::string text = traces_.take();
     if (traceWindow_ && !text.empty()) traceWindow_->addText(text);
   });
-  traceTimer_.start(100);
 }
 
 SimHost::~SimHost() {
@@ -105,6 +116,7 @@ void SimHost::buildDeviceWindow(const DevicePictures& pictures) {
   device_ = std::make_unique<DeviceWindow>(pictures, hardkeys_, 0xFF000000u | s.transparentRgb,
                                            *app_->host().panel(), QPoint(s.lcdX, s.lcdY));
   lcd_ = device_->lcd();
+  connect(app_.get(), &AppControl::panelChanged, lcd_, &LcdWidget::panelChanged);
   connect(device_.get(), &DeviceWindow::contextMenuRequested, this, &SimHost::popupContextMenu);
   connect(device_.get(), &DeviceWindow::zoomChosen, this, &SimHost::setZoom);
 }
@@ -113,8 +125,7 @@ void SimHost::buildFrameWindow() {
   frame_ = std::make_unique<FrameWindow>();
   actions_->fillMenuBar(frame_->menuBar());
   for (QMenu* menu : frame_->menuBar()->findChildren<QMenu*>()) watchMenu(menu);
-  lcd_ = new LcdWidget(*app_->host().panel(), zoom_);
-  connect(lcd_, &LcdWidget::contextMenuRequested, this, &SimHost::popupContextMenu);
+  lcd_ = newLcd();
   QMdiSubWindow* lcdFrame = frame_->addFrame(HOST_LcdFrameTitle(), lcd_, QPoint(5, 5));
   QMdiSubWindow* colours =
       frame_->addFrame(coloursTitle(0), new ColorsWidget, QPoint(lcdFrame->geometry().right() + 10, 5));
@@ -122,6 +133,13 @@ void SimHost::buildFrameWindow() {
       frame_->addFrame("Log", new LogWidget(log_), QPoint(5, lcdFrame->geometry().bottom() + 10));
   logFrame->resize(colours->geometry().right() - 5, 160);
   frame_->fitFrames();
+}
+
+LcdWidget* SimHost::newLcd() {
+  auto* lcd = new LcdWidget(*app_->host().panel(), zoom_);
+  connect(lcd, &LcdWidget::contextMenuRequested, this, &SimHost::popupContextMenu);
+  connect(app_.get(), &AppControl::panelChanged, lcd, &LcdWidget::panelChanged);
+  return lcd;
 }
 
 void SimHost::connectActions() {
@@ -369,19 +387,17 @@ void SimHost::openLayer(int layer) {
   if (layer != 0) return;
   if (frame_) {
     if (!frame_->findFrame(HOST_LcdFrameTitle())) {
-      lcd_ = new LcdWidget(*app_->host().panel(), zoom_);
-      connect(lcd_, &LcdWidget::contextMenuRequested, this, &SimHost::popupContextMenu);
+      lcd_ = newLcd();
       frame_->addFrame(HOST_LcdFrameTitle(), lcd_, QPoint(5, 5));
     }
     frame_->fitFrames();
     return;
   }
   if (!lcdFrame_) {
-    auto* lcd = new LcdWidget(*app_->host().panel(), zoom_);
+    LcdWidget* lcd = newLcd();
     lcd->setWindowFlag(Qt::Window);
     lcd->setWindowTitle(HOST_LcdFrameTitle());
     lcd->setAttribute(Qt::WA_DeleteOnClose);
-    connect(lcd, &LcdWidget::contextMenuRequested, this, &SimHost::popupContextMenu);
     actions_->addShortcutsTo(lcd);
     lcdFrame_ = lcd;
   }

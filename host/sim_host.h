@@ -95,6 +95,8 @@ class SimHost : public QObject {
  private:
   void buildDeviceWindow(const DevicePictures& pictures);
   void buildFrameWindow();
+  // A new LCD window: it repaints when the unit refreshes the panel.
+  LcdWidget* newLcd();
   void applyZoom(int zoom);
   void connectActions();
   void watchMenu(QMenu* menu);

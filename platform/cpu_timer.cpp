@@ -1,5 +1,6 @@
 #include "platform/cpu_timer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <limits>
@@ -98,6 +99,25 @@ void tim_skipQuietTicks(TickSource source, uint32_t ticks) {
     if (source == TickSource::Tick10ms) DTM_SkipQuietTicks10ms(ticks);
     if (source == TickSource::Tick20ms) TAS_SkipQuietScans(ticks);
   });
+}
+
+uint32_t tim_skipDueQuietTicks(TickSource source, uint32_t due) {
+  if (source != TickSource::Tick10ms && source != TickSource::Tick20ms) return 0;
+  uint32_t skipped = 0;
+  IRQ_RunRoutine([&] {
+    if (enableCounter[static_cast<int>(source)] == 0) {
+      skipped = due;
+      return;
+    }
+    const bool tenMs = source == TickSource::Tick10ms;
+    skipped = std::min(due, tenMs ? DTM_QuietTicks10ms() : TAS_QuietScans());
+    if (skipped == 0) return;
+    if (tenMs)
+      DTM_SkipQuietTicks10ms(skipped);
+    else
+      TAS_SkipQuietScans(skipped);
+  });
+  return skipped;
 }
 
 int32_t tim_enableCount(TickSource source) { return enableCounter[static_cast<int>(source)]; }

@@ -29,6 +29,12 @@ void tim_timer1msBatch(uint32_t ticks);
 uint32_t tim_quietTicks(TickSource source);
 // Equivalent to `ticks` callbacks of the source, none more than tim_quietTicks().
 void tim_skipQuietTicks(TickSource source, uint32_t ticks);
+// The two above in one interrupt routine, for a host whose firmware runs on
+// other threads meanwhile (a timer set between them would be counted down
+// by ticks that came before it): hands over as many of the `due` ticks of
+// the 10 or 20 ms source as only count and returns how many. Every tick of
+// a source that is switched off does nothing: all of them are handed over.
+uint32_t tim_skipDueQuietTicks(TickSource source, uint32_t due);
 
 int32_t tim_enableCount(TickSource source);
 void tim_ProcessReset();

@@ -3,7 +3,8 @@
 # would feel it: the time from a key press to changed pixels in the LCD
 # window (Down and Up by turns at the basic display menu), and the
 # program's CPU time while the screen saver runs (it starts after five
-# minutes without a key, so a run takes about six minutes).
+# minutes without a key, so a run takes about six minutes), with how often
+# it wakes up meanwhile.
 # Usage: scripts/bench_desktop.sh [PRESET] [PRESSES] [IDLE_SECONDS]
 # KALVERO_SIM=/path/to/kalvero-sim measures that build of the program
 # instead (an older one kept for a before/after comparison).
@@ -42,6 +43,9 @@ done
 sleep 15  # start-up screens until the basic display menu
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Times the program's threads gave up the processor: how often it wakes,
+# which unlike the CPU time does not depend on what else loads the machine.
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
 percentile() { sort -n | awk -v p="$1" '{v[NR]=$1} END {i=int((NR*p+99)/100); if (i<1) i=1; print v[i]}'; }
 
 # shellcheck disable=SC2086
@@ -56,7 +60,11 @@ echo "  first press $(head -1 "$work/latency") ms (goal: p95 <= 130 ms, the firs
 sleep 310
 ticks_per_second=$(getconf CLK_TCK)
 start=$(cpu_ticks $pid)
+switches_start=$(switches $pid)
 sleep "$idle_seconds"
 end=$(cpu_ticks $pid)
+switches_end=$(switches $pid)
 awk -v t=$((end - start)) -v hz="$ticks_per_second" -v s="$idle_seconds" \
   'BEGIN {printf "CPU with the screen saver running: %.2f %% of a core (%d s; goal <= 1 %%)\n", 100 * t / hz / s, s}'
+awk -v n=$((switches_end - switches_start)) -v s="$idle_seconds" \
+  'BEGIN {printf "wake-ups with the screen saver running: %.0f a second (task switches of all its threads)\n", n / s}'

@@ -6,37 +6,17 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <optional>
 
-#include "platform/cpu_timer.h"
 #include "platform/trace.h"
 #include "sim/unit.h"
 
 namespace {
 
-timespec addNanoseconds(timespec t, int64_t ns) {
-  t.tv_nsec += static_cast<long>(ns % 1000000000L);
-  t.tv_sec += static_cast<time_t>(ns / 1000000000L + t.tv_nsec / 1000000000L);
-  t.tv_nsec %= 1000000000L;
-  return t;
-}
-
-// A faster unit time would wake a tick thread many thousand times a second;
-// instead it wakes at most once a millisecond and delivers the ticks due.
-constexpr int64_t kShortestWakeNs = 1000000;
-// The 1 ms routine only counts (and nothing in the unit reads that count
-// but diagnostics), so its thread wakes every 100 ms, with the unit's run
-// loop, and hands the elapsed milliseconds over in one batch: a thousand
-// wake-ups a second would cost more CPU than the whole rest of the idle
-// unit, and a hundred still show on an idle desktop.
-constexpr int64_t kCountingWakeNs = 100000000;
 // How soon a byte the unit refused is offered again.
 constexpr int kRefusedRetryMs = 1;
-
-double toMs(const timespec& t) { return t.tv_sec * 1000.0 + t.tv_nsec / 1e6; }
 
 std::chrono::steady_clock::time_point steadyTime(int64_t ns) {
   return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns));
@@ -96,14 +76,17 @@ void RealTimeHost::stop() {
   }
   controlChanged_.notify_all();
   if (appThread_.joinable()) appThread_.join();
-  stopTickThreads();
+  ticks_.stop();
   for (int port = 0; port < kPorts; ++port) stopSerial(port);
   HOST_Install(nullptr);
 }
 
 void RealTimeHost::pause() {
-  std::lock_guard<std::mutex> lock(controlMutex_);
-  paused_ = true;
+  {
+    std::lock_guard<std::mutex> lock(controlMutex_);
+    paused_ = true;
+  }
+  ticks_.setPaused(true);
 }
 
 void RealTimeHost::resume() {
@@ -111,18 +94,14 @@ void RealTimeHost::resume() {
     std::lock_guard<std::mutex> lock(controlMutex_);
     paused_ = false;
   }
+  ticks_.setPaused(false);
   controlChanged_.notify_all();
 }
 
-bool RealTimeHost::waitWhilePaused() {
-  std::unique_lock<std::mutex> lock(controlMutex_);
-  controlChanged_.wait(lock, [this] { return !paused_ || stopRequested_ || ticksStopping_; });
-  return !stopRequested_ && !ticksStopping_;
-}
-
 void RealTimeHost::setHardkey(uint8_t hardkey, bool pressed) {
+  // A key ends the key scan's quiet stretch.
   if (HardkeyCallback callback = hardkeyCallback_; callback != nullptr && running())
-    callback(hardkey, pressed);
+    ticks_.changeInput([&] { callback(hardkey, pressed); });
 }
 
 void RealTimeHost::trace(const char* text) {
@@ -138,6 +117,9 @@ void RealTimeHost::delayMs(uint32_t ms) {
   // run loop keeps its pace.
   const auto end = resumeAt_ > now ? resumeAt_ : now + realDelay;
   resumeAt_ = {};
+  // What the run loop just did (a timer set, the ticks switched on) may
+  // give a tick work sooner than planned.
+  ticks_.replan();
   runAppWork();
   std::unique_lock<std::mutex> lock(controlMutex_);
   for (;;) {
@@ -153,6 +135,8 @@ void RealTimeHost::delayMs(uint32_t ms) {
     resumeAt_ = end;
   }
   controlChanged_.wait(lock, [this] { return !paused_ || stopRequested_; });
+  lock.unlock();
+  ticks_.catchUp();
 }
 
 void RealTimeHost::runOnAppThread(std::function<void()> work) {
@@ -207,12 +191,15 @@ uint32_t RealTimeHost::milliseconds() {
 
 void RealTimeHost::setSpeedFactor(int factor) {
   if (factor < 1) factor = 1;
-  std::lock_guard<std::mutex> lock(speedMutex_);
-  const auto now = std::chrono::steady_clock::now();
-  const std::chrono::duration<double, std::milli> sinceAnchor = now - speedAnchor_;
-  unitAtAnchorMs_ += sinceAnchor.count() * speed_;
-  speedAnchor_ = now;
-  speed_ = factor;
+  {
+    std::lock_guard<std::mutex> lock(speedMutex_);
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double, std::milli> sinceAnchor = now - speedAnchor_;
+    unitAtAnchorMs_ += sinceAnchor.count() * speed_;
+    speedAnchor_ = now;
+    speed_ = factor;
+  }
+  ticks_.replan();
 }
 
 int64_t RealTimeHost::unitTimeAheadMs() {
@@ -251,85 +238,11 @@ void RealTimeHost::panelRefreshed() {
 }
 
 uint8_t RealTimeHost::startTickTimers(TickCallback callback) {
-  stopTickThreads();
-  tickCallback_ = callback;
-  ticksStopping_ = false;
-  {
-    std::lock_guard<std::mutex> lock(statisticsMutex_);
-    keyScanStats_ = {};
-  }
-  uint8_t failed = 0;
-  for (int i = 0; i < kTickSourceCount; ++i) {
-    try {
-      tickThreads_[i] = std::thread(&RealTimeHost::tickThread, this, i);
-    } catch (const std::system_error&) {
-      failed = static_cast<uint8_t>(failed | (1u << i));
-    }
-  }
-  return failed;
+  constexpr uint8_t kAllSources = (1u << kTickSourceCount) - 1;
+  return ticks_.start(callback) ? 0 : kAllSources;
 }
 
-void RealTimeHost::stopTickThreads() {
-  ticksStopping_ = true;
-  controlChanged_.notify_all();
-  for (auto& t : tickThreads_)
-    if (t.joinable()) t.join();
-}
-
-void RealTimeHost::tickThread(int source) {
-  const int64_t periodNs = int64_t{kTickPeriodMs[source]} * 1000000;
-  const bool keyScan = static_cast<TickSource>(source) == TickSource::Tick20ms;
-  const bool countingOnly = static_cast<TickSource>(source) == TickSource::Tick1ms;
-  const int64_t shortestWakeNs = countingOnly ? kCountingWakeNs : kShortestWakeNs;
-  timespec next{};
-  clock_gettime(CLOCK_MONOTONIC, &next);
-  double lastMs = -1;
-  double sumPeriods = 0;
-  while (!ticksStopping_ && !stopRequested_) {
-    const int speed = speed_;
-    int64_t stepNs = periodNs / speed;
-    int ticksDue = 1;
-    if (stepNs < shortestWakeNs) {
-      ticksDue = static_cast<int>((shortestWakeNs + stepNs - 1) / stepNs);
-      stepNs *= ticksDue;
-    }
-    const bool measured = keyScan && speed == 1;
-    next = addNanoseconds(next, stepNs);
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
-    if (paused_) {
-      if (!waitWhilePaused()) break;
-      clock_gettime(CLOCK_MONOTONIC, &next);  // no burst of missed ticks after a pause
-      lastMs = -1;
-    }
-    if (ticksStopping_ || stopRequested_) break;
-    if (measured) {
-      timespec now{};
-      clock_gettime(CLOCK_MONOTONIC, &now);
-      const double nowMs = toMs(now);
-      if (lastMs >= 0) {
-        std::lock_guard<std::mutex> lock(statisticsMutex_);
-        const double periodMs = nowMs - lastMs;
-        sumPeriods += periodMs;
-        ++keyScanStats_.count;
-        keyScanStats_.meanPeriodMs = sumPeriods / static_cast<double>(keyScanStats_.count);
-        keyScanStats_.maxDeviationMs =
-            std::max(keyScanStats_.maxDeviationMs, std::fabs(periodMs - static_cast<double>(periodNs) / 1e6));
-      }
-      lastMs = nowMs;
-    }
-    if (countingOnly) {
-      tim_timer1msBatch(static_cast<uint32_t>(ticksDue));
-      continue;
-    }
-    for (int i = 0; i < ticksDue && !ticksStopping_ && !stopRequested_; ++i)
-      tickCallback_(static_cast<TickSource>(source));
-  }
-}
-
-RealTimeHost::TickStatistics RealTimeHost::keyScanStatistics() const {
-  std::lock_guard<std::mutex> lock(statisticsMutex_);
-  return keyScanStats_;
-}
+RealTimeHost::TickStatistics RealTimeHost::keyScanStatistics() const { return ticks_.keyScanStatistics(); }
 
 SerialOpenResult RealTimeHost::serialOpen(int port, const char* deviceName, const SerialSettings& settings,
                                           SerialCallbacks callbacks) {

@@ -1,11 +1,12 @@
-// Real-time host: the unit on an application thread of its own, four
-// periodic tick threads (1, 10, 20, 100 ms) and one transmit and one
-// receive thread for the service port.
+// Real-time host: the unit on an application thread of its own, one thread
+// for the periodic ticks (1, 10, 20, 100 ms: sim/real_time_ticks.h) and one
+// transmit and one receive thread for the service port.
 //
 // The host program controls the application thread: start, pause (the
-// application and the tick threads stop at their next delay point and wait),
-// resume, and stop (the application thread leaves its run loop at the next
-// delay point; nothing the firmware owns is torn down from another thread).
+// ticks stop, the application thread stops at its next delay point and
+// waits), resume, and stop (the application thread leaves its run loop at
+// the next delay point; nothing the firmware owns is torn down from another
+// thread).
 #pragma once
 
 #include <atomic>
@@ -21,6 +22,7 @@
 #include "platform/host_services.h"
 #include "platform/panel_memory.h"
 #include "sim/instance_lock.h"
+#include "sim/real_time_ticks.h"
 #include "sim/serial_device.h"
 #include "sim/serial_line.h"
 
@@ -43,12 +45,7 @@ class RealTimeHost : public HostServices {
     std::function<void()> panelRefreshed;
     std::function<void()> applicationEnded;  // app thread, at its end
   };
-  // Spread of the 20 ms key scan's actual period, for the jitter figure.
-  struct TickStatistics {
-    uint64_t count = 0;
-    double meanPeriodMs = 0;
-    double maxDeviationMs = 0;
-  };
+  using TickStatistics = RealTimeTicks::KeyScanStatistics;
 
   RealTimeHost(Options options, Callbacks callbacks);
   ~RealTimeHost() override;
@@ -118,9 +115,6 @@ class RealTimeHost : public HostServices {
     int64_t confirmAtNs = kNeverNs;
   };
 
-  void tickThread(int source);
-  // Blocks while paused; false once the host wants the threads to end.
-  bool waitWhilePaused();
   void transmitLoop(int port);
   void receiveLoop(int port);
   void confirmByteSent(int port);
@@ -138,7 +132,6 @@ class RealTimeHost : public HostServices {
   // Hands a received byte to the unit, waiting while it has no room; false
   // when the port is stopped meanwhile.
   bool offerReceivedByte(int port, uint8_t byte);
-  void stopTickThreads();
   void stopSerial(int port);
   void log(const std::string& message);
   // Unit time in milliseconds minus real time since start.
@@ -164,13 +157,6 @@ class RealTimeHost : public HostServices {
   std::mutex traceMutex_;
   std::atomic<HardkeyCallback> hardkeyCallback_{nullptr};
 
-  TickCallback tickCallback_ = nullptr;
-  std::thread tickThreads_[kTickSourceCount];
-  std::atomic<bool> ticksStopping_{false};
-
-  mutable std::mutex statisticsMutex_;
-  TickStatistics keyScanStats_;
-
   SerialPort serial_[kPorts];
   std::string servicePortPath_;
 
@@ -181,4 +167,5 @@ class RealTimeHost : public HostServices {
   std::mutex speedMutex_;
   std::chrono::steady_clock::time_point speedAnchor_ = startTime_;
   double unitAtAnchorMs_ = 0;
+  RealTimeTicks ticks_{speed_};
 };

@@ -23,6 +23,7 @@
 #include "host/frame_window.h"
 #include "host/hardkey_widget.h"
 #include "host/host_log.h"
+#include "host/lcd_widget.h"
 #include "host/pool_statistics.h"
 #include "host/zoom_grip.h"
 #include "platform/key_port.h"
@@ -135,6 +136,37 @@ TEST_F(SimHostTest, AClickShorterThanTheKeyDebounceIsStillAPress) {
   held.start();
   EXPECT_TRUE(portBecomes(0));
   EXPECT_GE(held.elapsed() + 5, KeyClickHold::kMinimumPressMs - 5);
+}
+
+// Between two ticks with work the unit's ticks sleep, and the LCD window
+// waits for the unit's refresh: after a quiet spell a click still reaches
+// the key scan, and the window shows the screen the unit drew for it.
+TEST_F(SimHostTest, AfterAQuietSpellAClickReachesTheUnitAndTheLcdWindowShowsItsAnswer) {
+  build(true, true, true);
+  host_->setSpeed(60);  // through the start screens
+  host_->restart();
+  const PanelMemory& panel = *host_->app().host().panel();
+  const auto basicDisplay = [&panel] { return !screen_text::find(panel, "Kesseltemperatur").empty(); };
+  ASSERT_TRUE(QTest::qWaitFor(basicDisplay, kWaitMs));
+  host_->setSpeed(1);
+  QSignalSpy painted(host_->lcd(), &LcdWidget::repainted);
+  const auto lcdShowsPanel = [&] {
+    return !painted.isEmpty() && painted.last().at(0).toUInt() == panel.modificationCount;
+  };
+  // Quiet spells of different lengths meet the key scan's quiet stretch
+  // (up to 200 ms) at different moments.
+  for (const int quietMs : {230, 290, 350, 410}) {
+    for (const int key : {kHardkeyMenu, kHardkeyBack}) {
+      QTest::qWait(quietMs);
+      HardkeyWidget* widget = host_->deviceWindow()->hardkeyWidget(key);
+      ASSERT_NE(widget, nullptr);
+      QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+      const bool wantBasic = key == kHardkeyBack;
+      EXPECT_TRUE(QTest::qWaitFor([&] { return basicDisplay() == wantBasic; }, kWaitMs))
+          << "key " << key << " after " << quietMs << " ms";
+      EXPECT_TRUE(QTest::qWaitFor(lcdShowsPanel, kWaitMs)) << "key " << key << " after " << quietMs << " ms";
+    }
+  }
 }
 
 TEST_F(SimHostTest, ThePcKeyboardHoldsDeviceKeysAndIgnoresAutoRepeat) {
