@@ -85,14 +85,11 @@ const ADDRESS_OPTIONS = {
 ADDRESS_OPTIONS.lang.value = (v) => String(wholeNumberIn(v, 0, 18));
 
 // A whole number as kalvero-cli reads one (leading blanks, a sign and
-// leading zeros allowed: "03" is 3), within lo..hi; null for anything else.
-// kalvero-cli reads a number with a leading zero as octal, so one that reads
-// differently so ("010") is refused rather than taken another way.
+// leading zeros allowed; always decimal: "03" is 3, "010" is 10), within
+// lo..hi; null for anything else.
 function wholeNumberIn(text, lo, hi) {
-  const m = /^\s*[+-]?(\d+)$/.exec(text);
-  if (!m) return null;
+  if (!/^\s*[+-]?\d+$/.test(text)) return null;
   const value = Number(text.trim());
-  if (m[1].length > 1 && m[1].startsWith("0") && value >= 8) return null;
   return value >= lo && value <= hi ? Math.abs(value) : null;
 }
 

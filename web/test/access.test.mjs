@@ -109,10 +109,10 @@ test("bad address options are named with what they take, and the page goes on wi
   assert.equal(await page.inputValue("#language"), "-1");
   assert.equal(await page.inputValue("#speed"), "1");
   assert.equal(await page.isChecked("#controller"), true, "the good option is taken");
-  // A number as kalvero-cli --lang takes it; "010", which it reads as octal 8, is refused.
-  const good = await openPage("?clock=2026-12-10T08:00&lang=03");
+  // A number as kalvero-cli --lang takes it: decimal, also with a leading zero.
+  const good = await openPage("?clock=2026-12-10T08:00&lang=010");
   assert.equal(await good.page.isHidden("#address-error"), true);
-  assert.equal(await good.page.inputValue("#language"), "3");
+  assert.equal(await good.page.inputValue("#language"), "10");
   // An option given twice is refused, as kalvero-cli refuses it: neither value is taken.
   const twice = await openPage("?lang=3&speed=10&lang=5&speed=60&lang=010");
   assert.equal(await twice.page.textContent("#address-error"),
@@ -121,12 +121,12 @@ test("bad address options are named with what they take, and the page goes on wi
     "speed given more than once (give it once)");
   assert.equal(await twice.page.inputValue("#language"), "-1");
   assert.equal(await twice.page.inputValue("#speed"), "1");
-  const octal = await openPage("?lang=010");
-  assert.equal(await octal.page.textContent("#address-error"),
+  const leadingZero = await openPage("?lang=019");
+  assert.equal(await leadingZero.page.textContent("#address-error"),
     "The address has a bad option; the page goes on without it:\n" +
-    "bad lang '010' (use 0..18; 3 = English; none: the unit's own)");
-  assert.deepEqual([...errors, ...good.errors, ...twice.errors, ...octal.errors], []);
-  for (const opened of [page, good.page, twice.page, octal.page]) await opened.context().close();
+    "bad lang '019' (use 0..18; 3 = English; none: the unit's own)");
+  assert.deepEqual([...errors, ...good.errors, ...twice.errors, ...leadingZero.errors], []);
+  for (const opened of [page, good.page, twice.page, leadingZero.page]) await opened.context().close();
 });
 
 test("every field has a name and all text has a contrast of at least 4.5:1", async () => {
