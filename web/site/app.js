@@ -25,9 +25,31 @@ const KEYBOARD = {
   ArrowUp: 1, ArrowDown: 5, ArrowLeft: 2, ArrowRight: 4, Enter: 3, NumpadEnter: 3,
   Backspace: 0, Escape: 0, F1: 6, Home: 7, KeyM: 7,
 };
-const LANGUAGES = ["Deutsch", "Česky", "Dansk", "English", "Español", "Estnisch", "Français", "Hrvatski",
-  "Italiano", "Lettisch", "Litauisch", "magyar", "Nederlands", "Polski", "Русский", "Română", "Slovensko",
-  "Svenska", "Türkçe"];
+// The unit's languages 0..18: the name the chooser shows, the tag the screen
+// reader reads the unit's texts in, and the word the live region adds to
+// the selected (inverted) text runs. The unit's own "Wurde gewählt" tells
+// that a choice was confirmed, which a cursor line has not been.
+const LANGUAGES = [
+  { name: "Deutsch", tag: "de", selected: "ausgewählt" },
+  { name: "Česky", tag: "cs", selected: "vybráno" },
+  { name: "Dansk", tag: "da", selected: "valgt" },
+  { name: "English", tag: "en", selected: "selected" },
+  { name: "Español", tag: "es", selected: "seleccionado" },
+  { name: "Estnisch", tag: "et", selected: "valitud" },
+  { name: "Français", tag: "fr", selected: "sélectionné" },
+  { name: "Hrvatski", tag: "hr", selected: "odabrano" },
+  { name: "Italiano", tag: "it", selected: "selezionato" },
+  { name: "Lettisch", tag: "lv", selected: "atlasīts" },
+  { name: "Litauisch", tag: "lt", selected: "pasirinkta" },
+  { name: "magyar", tag: "hu", selected: "kijelölve" },
+  { name: "Nederlands", tag: "nl", selected: "geselecteerd" },
+  { name: "Polski", tag: "pl", selected: "zaznaczone" },
+  { name: "Русский", tag: "ru", selected: "выбрано" },
+  { name: "Română", tag: "ro", selected: "selectat" },
+  { name: "Slovensko", tag: "sl", selected: "izbrano" },
+  { name: "Svenska", tag: "sv", selected: "markerad" },
+  { name: "Türkçe", tag: "tr", selected: "seçili" },
+];
 // The controller's start data: a condition at another value is sent again after each fresh start.
 const CONDITION_DEFAULTS = { fault: "off", maintenance: "off", silent: "off", circuits: "2", unit: "celsius" };
 
@@ -273,20 +295,25 @@ function panelChanged() {
 
 // The screen's texts for assistive technology: a visually hidden live
 // region with the text runs the unit drew, top to bottom, the inverted
-// (selected) ones marked; updated when they change, at most twice a second.
+// (selected) ones marked in the language the unit shows, which is also the
+// region's language; updated when they change, at most twice a second.
 const SCREEN_TEXT_PAUSE_MS = 500;
 let screenTextTimer = 0;
 let lastScreenText = "";
 let screenTextReadAt = -Infinity;
 
-function screenTexts() {
+function shownLanguage() {
+  return LANGUAGES[unit._web_shown_language()] ?? LANGUAGES[0];
+}
+
+function screenTexts(selected) {
   const lines = callText("web_panel_texts").split("\n");
   const texts = [];
   for (const line of lines) {
     const m = /^\[[^\]]*\] (inv|   ) "(.*)"$/.exec(line);
     if (!m) continue;
     const text = m[2].replace(/\\(.)/g, "$1").trim();
-    if (text) texts.push(m[1] === "inv" ? `${text} (selected)` : text);
+    if (text) texts.push(m[1] === "inv" ? `${text} (${selected})` : text);
   }
   return texts;
 }
@@ -294,11 +321,13 @@ function screenTexts() {
 function updateScreenText() {
   screenTextTimer = 0;
   screenTextReadAt = performance.now();
-  const texts = screenTexts();
+  const language = shownLanguage();
+  const texts = screenTexts(language.selected);
   const joined = texts.join("\n");
   if (joined === lastScreenText) return;
   lastScreenText = joined;
   const region = $("screen-text");
+  region.lang = language.tag;
   region.replaceChildren(...texts.map((text) => Object.assign(document.createElement("p"), { textContent: text })));
 }
 
@@ -930,7 +959,7 @@ async function loadPictures(files) {
 function setUpControls() {
   const language = $("language");
   language.add(new Option("The unit's own", "-1"));
-  LANGUAGES.forEach((name, index) => language.add(new Option(`${index} ${name}`, String(index))));
+  LANGUAGES.forEach(({ name }, index) => language.add(new Option(`${index} ${name}`, String(index))));
   language.value = address.options.lang ?? "-1";
   $("controller").checked = address.options.controller === "1";
   $("speed").value = address.options.speed ?? "1";

@@ -5,7 +5,7 @@
 // address options are named.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, toBasicDisplay, until } from "./browser.mjs";
+import { choose, openBrowser, toBasicDisplay, until } from "./browser.mjs";
 
 const START = "?clock=2026-12-10T08:00&lang=0";
 const [OK, MENU] = [3, 7];
@@ -30,10 +30,12 @@ async function openPage(search = START) {
 
 const focusedKey = (page) => page.evaluate(() => document.activeElement?.dataset?.hardkey ?? null);
 
-// The texts the unit drew, as the live region words them.
-const unitTexts = (page) =>
-  page.evaluate(() => window.kalveroPage.texts().split("\n").map((line) => /^\[[^\]]*\] (inv|   ) "(.*)"$/.exec(line))
-    .filter((m) => m && m[2].trim()).map((m) => m[2].replace(/\\(.)/g, "$1").trim() + (m[1] === "inv" ? " (selected)" : "")));
+// The texts the unit drew, as the live region words them (`selected`: the
+// word for the inverted ones in the unit's language).
+const unitTexts = (page, selected) =>
+  page.evaluate((selected) => window.kalveroPage.texts().split("\n").map((line) => /^\[[^\]]*\] (inv|   ) "(.*)"$/.exec(line))
+    .filter((m) => m && m[2].trim()).map((m) => m[2].replace(/\\(.)/g, "$1").trim() + (m[1] === "inv" ? ` (${selected})` : "")),
+  selected);
 const liveTexts = (page) => page.$$eval("#screen-text p", (lines) => lines.map((line) => line.textContent));
 
 test("Tab reaches every device key, Space holds the focused one, and the live region follows the screen", async () => {
@@ -42,7 +44,8 @@ test("Tab reaches every device key, Space holds the focused one, and the live re
   assert.equal(await page.getAttribute("#screen-text", "aria-live"), "polite");
   await until(page, () => document.querySelectorAll("#screen-text p").length > 0, undefined, 5000);
   const basic = await liveTexts(page);
-  assert.ok(basic.includes("Heizung (selected)"), basic.join(" | "));
+  assert.ok(basic.includes("Heizung (ausgewählt)"), basic.join(" | "));
+  assert.equal(await page.getAttribute("#screen-text", "lang"), "de");
 
   const reached = new Set();
   for (let tab = 0; tab < 40 && reached.size < 8; ++tab) {
@@ -65,9 +68,27 @@ test("Tab reaches every device key, Space holds the focused one, and the live re
   assert.deepEqual(await page.evaluate(() => window.kalveroPage.figures.pressed), [MENU]);
   await until(page, (before) => document.getElementById("screen-text").textContent !== before, basic.join(""), 5000);
   await page.waitForTimeout(700);
-  assert.deepEqual(await liveTexts(page), await unitTexts(page));
+  assert.deepEqual(await liveTexts(page), await unitTexts(page, "ausgewählt"));
   assert.deepEqual(errors, []);
   await page.context().close();
+});
+
+test("the live region marks the selected line in the language the unit shows, and is read in it", async () => {
+  const cases = [
+    { lang: 6, tag: "fr", heating: "Chauffage", selected: "sélectionné" },
+    { lang: 3, tag: "en", heating: "Heating", selected: "selected" },
+  ];
+  for (const c of cases) {
+    const { page, errors } = await openPage(`?lang=${c.lang}`);
+    await choose(page, "#speed", "60");
+    await until(page, (heating) => window.kalveroPage.texts().includes(`inv "${heating}"`), c.heating);
+    await choose(page, "#speed", "1");
+    await until(page, (line) => [...document.querySelectorAll("#screen-text p")].some((p) => p.textContent === line),
+      `${c.heating} (${c.selected})`, 5000);
+    assert.equal(await page.getAttribute("#screen-text", "lang"), c.tag);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  }
 });
 
 test("Enter on a focused Restart restarts the unit and presses no OK; a combination is held from the keyboard", async () => {
