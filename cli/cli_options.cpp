@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "sim/bus/bus_address.h"
 #include "sim/duration.h"
+#include "sim/version.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string checkShard(const std::string& text) {
 
 std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   CLI::App app{"kalvero-cli: runs the Kalvero 200 KM3D operating unit headless, in virtual time by default."};
-  app.set_version_flag("--version", "kalvero-cli 0.1.0");
+  app.set_version_flag("--version", std::string("kalvero-cli ") + SIM_Version());
   std::string runFor, clock = kDefaultClock;
   int language = -1;
   app.add_option("-s,--scenario", options->scenarioPaths,

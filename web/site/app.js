@@ -744,12 +744,12 @@ function toggleRecording() {
 
 const RECORDING_FILE = "recorded.yaml";
 
-// The recorder's first lines name the desktop and leave the file name open;
+// The recorder's first lines name the program and leave the file name open;
 // the page's recording says where it comes from and how to replay the file
 // it is saved as.
 function withPageHeader(text, fileName) {
   const when = new Date().toISOString().slice(0, 16).replace("T", " ");
-  return text.replace(/^# Recorded with kalvero-sim\. Replay:\n#   kalvero-cli --scenario FILE/,
+  return text.replace(/^# Recorded with kalvero-sim [^\n]*\. Replay:\n#   kalvero-cli --scenario <this file>/,
     `# Recorded in the browser (Kalvero 200 KM3D page) on ${when} UTC. Replay it headless with\n` +
     `#   kalvero-cli --scenario ${fileName}`);
 }
