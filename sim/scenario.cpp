@@ -386,10 +386,10 @@ ScenarioOptions readOptions(const YAML::Node& value) {
   }
   if (const YAML::Node lang = value["lang"]) {
     const std::string text = scalarOf(lang, "lang");
-    int language = -1;
-    if (!YAML::convert<int>::decode(lang, language) || language < 0 || language > 18)
+    int64_t language = -1;
+    if (!simctl::KEY_ParseInteger(text, 0, 18, &language))
       throw ParseError(lang, "bad lang '" + text + "' (a language 0..18)");
-    options.language = language;
+    options.language = static_cast<int>(language);
   }
   if (const YAML::Node clock = value["clock"]) {
     const std::string text = scalarOf(clock, "clock");
