@@ -7,12 +7,12 @@
 #include "cli/command_line.h"
 #include "sim/bus/bus_address.h"
 #include "sim/duration.h"
+#include "sim/version.h"
 
 namespace {
 
 std::string checkDuration(const std::string& text) {
-  return SIM_ParseDurationMs(text) ? std::string()
-                                   : "bad duration '" + text + "' (use e.g. 500ms, 5s, 2min, 24h, 30d)";
+  return SIM_CheckDuration(text, kLongestRunMs, "(use e.g. 500ms, 5s, 2min, 24h, 30d)");
 }
 std::string checkShard(const std::string& text) {
   unsigned index = 0, count = 0;
@@ -26,16 +26,17 @@ std::string checkShard(const std::string& text) {
 
 std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   CLI::App app{"kalvero-cli: runs the Kalvero 200 KM3D operating unit headless, in virtual time by default."};
-  app.set_version_flag("--version", "kalvero-cli 0.1.0");
+  app.set_version_flag("--version", std::string("kalvero-cli ") + SIM_Version());
   std::string runFor, clock = kDefaultClock;
   int language = -1;
   app.add_option("-s,--scenario", options->scenarioPaths,
                  "Scenario files (YAML) to run, or folders to run every *.yaml below (a suite)")
       ->check(CLI::ExistingPath);
   app.add_option("-j,--jobs", options->jobs, "Scenarios of a suite run at once (default: one per core)")
-      ->check(CLI_WholeNumberIn(1, 256));
+      ->transform(CLI_WholeNumberIn(1, 256));
   app.add_option("--run-for", runFor,
-                 "Run for this long (e.g. 24h); with a scenario: the longest the run may take")
+                 "Run for this long (e.g. 24h, at most " + SIM_FormatDays(kLongestRunMs) +
+                     "); with a scenario: the longest the run may take")
       ->check(checkDuration);
   app.add_option("--trace", options->traceFile,
                  "Write every trace line with its time stamp to FILE ('-': stdout)");
@@ -51,12 +52,12 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   app.add_option("--service-port", options->servicePort,
                  "Real time only: 'pty' (default, a pseudo-terminal), 'none', or a serial device path");
   app.add_option("--lang", language, "Language 0..18 at every start of the unit")
-      ->check(CLI_WholeNumberIn(0, 18));
+      ->transform(CLI_WholeNumberIn(0, 18));
   app.add_option("--texts", options->textsFile,
                  "A translation (PO file) whose texts replace those of its language, checked as the build "
                  "checks them; --lang defaults to its language")
       ->check(CLI::ExistingFile);
-  app.add_option("--zoom", options->zoom, "Scale of screenshots, 1..8")->check(CLI_WholeNumberIn(1, 8));
+  app.add_option("--zoom", options->zoom, "Scale of screenshots, 1..8")->transform(CLI_WholeNumberIn(1, 8));
   app.add_flag("--dump-screen", options->dumpScreen, "Print the texts on the panel at the end of the run");
   app.add_option("--screenshot", options->screenshotFile, "Save the final panel as a PNG file");
   app.add_flag("--tick-stats", options->tickStatistics,
@@ -73,12 +74,14 @@ std::optional<int> CLI_Parse(int argc, char** argv, CliOptions* options) {
   std::string soak;
   app.add_option("--soak", soak,
                  "Press random keys and let the controller raise faults, drop the link and restart the unit "
-                 "for this long (e.g. 30d), checking that nothing breaks")
+                 "for this long (e.g. 30d, at most " +
+                     SIM_FormatDays(kLongestRunMs) + "), checking that nothing breaks")
       ->check(checkDuration);
   app.add_flag("--soak-grid", options->soakGrid,
                "Restarts and link silences at every 25 ms for 2 s after confirmations, special modes ended "
                "at every such offset: check that nothing is lost or comes back (before --soak's days)");
-  app.add_option("--seed", options->seed, "Seed of --soak's random choices (default 1)");
+  app.add_option("--seed", options->seed, "Seed of --soak's random choices (default 1)")
+      ->transform(CLI_WholeNumberIn(0, UINT32_MAX));
   app.add_option("--coverage", options->coverageFile,
                  "Add the menu states this run entered to the report FILE (JSON; an HTML page beside it)");
   app.add_flag("--serve", options->serve,

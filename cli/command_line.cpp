@@ -37,6 +37,9 @@ CLI::Validator CLI_WholeNumberIn(long lo, long hi) {
         if (text.empty() || *end != '\0' || errno == ERANGE)
           return "'" + text + "' is not a whole number (use " + range + ")";
         if (value < lo || value > hi) return text + " is out of range (use " + range + ")";
+        // What goes on to the option is the plain decimal form: CLI11 would
+        // read "010" as octal 8.
+        text = std::to_string(value);
         return {};
       },
       range);

@@ -1,7 +1,9 @@
 #include "sim/duration.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 #include "kernel/calendar.h"
@@ -18,8 +20,9 @@ std::optional<uint64_t> SIM_ParseDurationMs(const std::string& text) {
   size_t i = 0;
   uint64_t value = 0;
   while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
-    if (value > std::numeric_limits<uint64_t>::max() / 10) return std::nullopt;
-    value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+    const auto digit = static_cast<uint64_t>(text[i] - '0');
+    if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
     ++i;
   }
   if (i == 0) return std::nullopt;
@@ -31,6 +34,20 @@ std::optional<uint64_t> SIM_ParseDurationMs(const std::string& text) {
   }
   return std::nullopt;
 }
+
+std::string SIM_CheckDuration(const std::string& text, uint64_t longestMs, const std::string& hint) {
+  const auto ms = SIM_ParseDurationMs(text);
+  if (ms && *ms <= longestMs) return {};
+  // A number with a known unit that fails to parse has only overflowed.
+  const size_t digits = text.find_first_not_of("0123456789");
+  const bool wellFormed = digits > 0 && digits != std::string::npos &&
+                          std::any_of(std::begin(kUnits), std::end(kUnits),
+                                      [&](const Unit& u) { return text.substr(digits) == u.name; });
+  if (ms || wellFormed) return "duration '" + text + "' is longer than " + SIM_FormatDays(longestMs);
+  return "bad duration '" + text + "'" + (hint.empty() ? "" : " " + hint);
+}
+
+std::string SIM_FormatDays(uint64_t ms) { return std::to_string(ms / 86400000) + " days"; }
 
 std::optional<int64_t> SIM_ParseLocalClock(const std::string& text) {
   unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -8,6 +8,7 @@
 
 #include "sim/controller/actuator_keys.h"
 #include "sim/controller/controller_keys.h"
+#include "sim/controller/key_table.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/controller/time_programs.h"
 #include "sim/duration.h"
@@ -103,9 +104,8 @@ std::vector<uint8_t> bytesOf(const YAML::Node& node) {
   std::vector<uint8_t> bytes;
   for (const auto& item : node) {
     const std::string text = scalarOf(item, "byte");
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 0);
-    if (end == text.c_str() || *end != 0 || value < 0 || value > 255)
+    int64_t value = 0;
+    if (!simctl::KEY_ParseInteger(text, 0, 255, &value))
       throw ParseError(item, "bad byte '" + text + "' (0..255, decimal or 0x..)");
     bytes.push_back(static_cast<uint8_t>(value));
   }
@@ -386,10 +386,10 @@ ScenarioOptions readOptions(const YAML::Node& value) {
   }
   if (const YAML::Node lang = value["lang"]) {
     const std::string text = scalarOf(lang, "lang");
-    int language = -1;
-    if (!YAML::convert<int>::decode(lang, language) || language < 0 || language > 18)
+    int64_t language = -1;
+    if (!simctl::KEY_ParseInteger(text, 0, 18, &language))
       throw ParseError(lang, "bad lang '" + text + "' (a language 0..18)");
-    options.language = language;
+    options.language = static_cast<int>(language);
   }
   if (const YAML::Node clock = value["clock"]) {
     const std::string text = scalarOf(clock, "clock");

@@ -1,8 +1,11 @@
 #include "sim/scenario_recorder.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "sim/scenario.h"
+#include "sim/version.h"
 
 namespace {
 
@@ -30,6 +33,22 @@ std::string yamlQuoted(const std::string& text) {
     }
   }
   return out + "\"";
+}
+
+// A file name as one word of a shell command line, on one line of a comment.
+std::string shellWord(const std::string& name) {
+  bool plain = !name.empty();
+  for (const char c : name)
+    plain = plain && (std::isalnum(static_cast<unsigned char>(c)) != 0 || std::strchr("._-/+", c) != nullptr);
+  if (plain) return name;
+  std::string out = "'";
+  for (const char c : name) {
+    if (c == '\'')
+      out += "'\\''";
+    else
+      out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  }
+  return out + "'";
 }
 
 bool hasDigit(const std::string& text) {
@@ -142,7 +161,9 @@ std::string ScenarioRecorder::stop(uint64_t unitMs) {
   checkScreen();
   recording_ = false;
 
-  std::string text = "# Recorded with kalvero-sim. Replay:\n#   kalvero-cli --scenario FILE";
+  std::string text = "# Recorded with kalvero-sim " + std::string(SIM_Version()) +
+                     ". Replay:\n#   kalvero-cli --scenario " +
+                     (setup_.file.empty() ? std::string("<this file>") : shellWord(setup_.file));
   if (setup_.controller) text += " --controller";
   if (setup_.language >= 0) text += " --lang " + std::to_string(setup_.language);
   if (!setup_.clock.empty()) text += " --clock " + setup_.clock;

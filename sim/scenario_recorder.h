@@ -25,6 +25,10 @@ class ScenarioRecorder {
     bool controller = false;  // replay with --controller
     int language = -1;        // replay with --lang N (-1: none)
     std::string clock;        // replay with --clock (empty: the replay's default)
+    // The name the scenario is saved as, for the replay line of its header
+    // ("recorded.yaml", quoted for the shell as needed; empty: the header
+    // says "<this file>").
+    std::string file;
   };
 
   void start(Setup setup);

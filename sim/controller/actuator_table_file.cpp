@@ -7,16 +7,15 @@
 #include "actuator_table_data.h"
 #include "data/actuator_fields.h"
 #include "sim/controller/actuator_model.h"
+#include "sim/controller/key_table.h"
 
 namespace simctl {
 
 namespace {
 
 bool parseCode(const YAML::Node& node, uint8_t* out) {
-  if (!node.IsScalar()) return false;
-  char* end = nullptr;
-  const long v = std::strtol(node.Scalar().c_str(), &end, 0);
-  if (end == node.Scalar().c_str() || *end != 0 || v < 2 || v > 0xFF) return false;
+  int64_t v = 0;
+  if (!node.IsScalar() || !KEY_ParseInteger(node.Scalar(), 2, 0xFF, &v)) return false;
   *out = static_cast<uint8_t>(v);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/data_fields.h"
 #include "sim/controller/key_families.h"
 #include "sim/controller/plant_model.h"
 
@@ -13,8 +14,7 @@ namespace {
 
 // Places in the controller's blocks (as the unit's data image has them).
 namespace at {
-constexpr int kBurnerBits = 0;  // job 0: bit 0 stage 1, bit 1 stage 2
-constexpr int kDamped = 7;      // job 0, signed half degrees
+constexpr int kDamped = 7;  // job 0, signed half degrees
 constexpr int kBoilerSet = 8;
 constexpr int kDemand = 9;
 constexpr int kSensorFaults = 10;
@@ -151,6 +151,9 @@ bool bit(const Bytes& b, int offset, uint8_t mask) { return (b[offset] & mask) !
 void setBit(Bytes& b, int offset, uint8_t mask, bool on) {
   b[offset] = static_cast<uint8_t>(on ? b[offset] | mask : b[offset] & ~mask);
 }
+void setBit(Bytes& b, DatField field, bool on) {
+  setBit(b, field.byte, static_cast<uint8_t>(1u << field.shift), on);
+}
 template <size_t N>
 void setBit(std::array<uint8_t, N>& b, int offset, uint8_t mask, bool on) {
   b[offset] = static_cast<uint8_t>(on ? b[offset] | mask : b[offset] & ~mask);
@@ -187,8 +190,9 @@ void seed(PlantModel& m) {
 void advanceBurner(PlantModel& m, double seconds) {
   InfoPlant& p = m.info;
   const bool stage2 = m.burner && twoStage(m) && m.job0[place::kModulation] > 60;
-  setBit(m.job0, at::kBurnerBits, 0x01, m.burner);
-  setBit(m.job0, at::kBurnerBits, 0x02, stage2);
+  // The bits the unit reads for its flame symbol.
+  setBit(m.job0, df::BurnerStage1, m.burner);
+  setBit(m.job0, df::BurnerStage2, stage2);
   if (m.burner && !p.burnerWas) addCounter(m, kStarts, 1);
   p.burnerWas = m.burner;
   if (m.burner) count(m, kBurnerHours, &p.burnerCarry, seconds, 3600);

@@ -174,6 +174,11 @@ bool KEY_ParseOnOff(const std::string& text, bool* on) {
 }
 
 bool KEY_ParseInteger(const std::string& text, int64_t low, int64_t high, int64_t* out, int base) {
+  if (base == 0) {
+    // Decimal or 0x..: a leading zero is no octal prefix ("010" is 10).
+    const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    base = text.compare(sign, 2, "0x") == 0 || text.compare(sign, 2, "0X") == 0 ? 16 : 10;
+  }
   char* end = nullptr;
   *out = std::strtoll(text.c_str(), &end, base);
   return end != text.c_str() && *end == 0 && *out >= low && *out <= high;

@@ -99,6 +99,7 @@ void KEY_SplitCircuit(const std::string& name, std::string* base, int* circuit);
 
 // Parsing shared by the families: each takes the whole text or nothing.
 bool KEY_ParseOnOff(const std::string& text, bool* on);
+// base 0: decimal, or hexadecimal after 0x.
 bool KEY_ParseInteger(const std::string& text, int64_t low, int64_t high, int64_t* out, int base = 0);
 bool KEY_ParseNumber(const std::string& text, double* out);
 bool KEY_ParseClock(const std::string& text, uint32_t* seconds);

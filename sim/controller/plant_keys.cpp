@@ -302,11 +302,23 @@ bool setCircuitName(PlantModel& m, int c, const std::string& v, std::string*) {
   return true;
 }
 
+bool setBurner(PlantModel& m, int, const std::string& v, std::string*) {
+  bool on = false;
+  if (v == "auto") {
+    m.injection.burner.reset();
+    return true;
+  }
+  if (!KEY_ParseOnOff(v, &on)) return false;
+  m.injection.burner = on;
+  return true;
+}
+
 constexpr ConditionKey kConditions[] = {
     // Indications the controller raises on its own.
     {.name = "daily-restart", .setFlag = [](PlantModel& m, int, bool on) { m.injection.dailyRestart = on; }},
     {.name = "reset-request", .setFlag = [](PlantModel& m, int, bool on) { m.injection.resetRequest = on; }},
     {.name = "lockout", .setFlag = [](PlantModel& m, int, bool on) { m.injection.lockout = on; }},
+    {.name = "burner", .takes = "on, off or auto", .set = &setBurner},
     {.name = "calibration", .setFlag = [](PlantModel& m, int, bool on) { m.injection.calibration = on; }},
     {.name = "parametrisation",
      .setFlag = [](PlantModel& m, int, bool on) { m.injection.parametrisation = on; }},

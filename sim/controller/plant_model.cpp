@@ -210,6 +210,7 @@ void PlantModel::advance(uint32_t seconds) {
   if (hotWaterCharging) flowTarget = std::max(flowTarget, hotWaterSetpoint + 15);
   burner = !injection.lockout && (heatDemand || hotWaterCharging) && boiler < flowTarget + 3;
   int forcedModulation = 0;
+  if (injection.burner) burner = *injection.burner && !injection.lockout;
   const bool takenOver = ACT_TakeOverBurner(*this, &burner, &forcedModulation);
   boiler += dt * (burner ? 60.0 : -10.0 * (boiler - 20) / 30);
   boiler = std::clamp(boiler, 15.0, 85.0);
@@ -219,7 +220,6 @@ void PlantModel::advance(uint32_t seconds) {
   job0[place::kBoilerTemperature] = halfDegrees(boiler);
   job0[place::kFlowTemperature] = halfDegrees(std::max(20.0, boiler - 4));
   job0[place::kHotWaterTemperature] = halfDegrees(hotWater);
-  job0[place::kBurnerOn] = burner ? 1 : 0;
   job0[place::kModulation] = takenOver ? static_cast<uint8_t>(forcedModulation)
                              : burner
                                  ? static_cast<uint8_t>(std::clamp(flowTarget - boiler + 40, 20.0, 100.0))

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,8 @@ constexpr int kFlowTemperature = 3;
 constexpr int kHotWaterSetpoint = 4;  // half degrees, mirrors the set-point of job 1
 constexpr int kHotWaterTemperature = 5;
 constexpr int kOutdoorTemperature = 6;  // half degrees, signed
-constexpr int kBurnerOn = 12;
-constexpr int kModulation = 13;  // percent
+// The burner stages are the unit's bits df::BurnerStage1/2 (job 0 byte 0).
+constexpr int kModulation = 13;  // percent, the controller's own
 // Circuit part of job 0 (3 bytes).
 constexpr int kCircuitPhase = 0;  // 1 normal, 0 reduced operation
 constexpr int kRoomTemperature = 1;
@@ -118,6 +119,9 @@ struct Injection {
   bool venting = false;
   bool flueGasCheck = false;
   bool commissioning = false;
+  // Set: the burner runs (true) or stays off (false) whatever the demand;
+  // a lockout, an actuator test or a service trial still wins.
+  std::optional<bool> burner;
 };
 
 struct PlantModel {

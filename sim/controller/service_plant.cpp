@@ -107,7 +107,6 @@ void SVC_Advance(PlantModel& m, uint32_t seconds) {
   const bool trial = s.heatOutputTrial >= 0 || s.blowerTrial[0] >= 0 || s.blowerTrial[1] >= 0;
   if (!trial || m.injection.lockout) return;
   m.burner = true;
-  m.job0[place::kBurnerOn] = 1;
   if (s.heatOutputTrial >= 0) m.job0[place::kModulation] = static_cast<uint8_t>(s.heatOutputTrial);
 }
 

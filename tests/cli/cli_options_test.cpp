@@ -59,6 +59,34 @@ TEST(CliOptions, UsageErrorsExitWithTwo) {
   EXPECT_EQ(std::pair(shard.shardIndex, shard.shardCount), std::pair(2u, 4u));
 }
 
+TEST(CliOptions, NumbersAreDecimalAndDurationsBounded) {
+  struct Case {
+    std::vector<std::string> args;
+    int language;
+    uint32_t seed;
+  };
+  // A leading zero reads as decimal, never as octal.
+  const Case cases[] = {
+      {{"--run-for", "1s", "--lang", "010"}, 10, 1},
+      {{"--run-for", "1s", "--lang", "08"}, 8, 1},
+      {{"--soak", "1h", "--seed", "010"}, -1, 10},
+  };
+  for (const Case& c : cases) {
+    CliOptions options;
+    ASSERT_EQ(parse(c.args, &options), std::nullopt) << c.args[3];
+    EXPECT_EQ(options.language.value_or(-1), c.language) << c.args[3];
+    EXPECT_EQ(options.seed, c.seed) << c.args[3];
+  }
+  CliOptions longest;
+  ASSERT_EQ(parse({"--run-for", "400d"}, &longest), std::nullopt);
+  EXPECT_EQ(*longest.runForMs, kLongestRunMs);
+  for (const char* tooLong : {"401d", "9601h", "99999999h", "18446744073709551616ms"}) {
+    CliOptions options;
+    EXPECT_EQ(parse({"--run-for", tooLong}, &options), 2) << tooLong;
+    EXPECT_EQ(parse({"--soak", tooLong}, &options), 2) << tooLong;
+  }
+}
+
 TEST(CliOptions, ScenarioOptionsWinOverTheCommandLine) {
   CliOptions options;
   ASSERT_EQ(parse({"--run-for", "1s", "--lang", "3", "--controller"}, &options), std::nullopt);

@@ -9,7 +9,7 @@ namespace {
 
 TEST(ScenarioParse, ReadsEveryStepKind) {
   const char* yaml = R"(name: All steps
-options: {controller: true, lang: 0, clock: 2027-03-01T06:30}
+options: {controller: true, lang: 010, clock: 2027-03-01T06:30}
 steps:
   - delay: 5s
   - press: ok
@@ -47,7 +47,7 @@ steps:
   EXPECT_EQ(s.steps[14].durationMs, 3600000u);
   EXPECT_EQ(s.steps[12].line, 16);
   EXPECT_EQ(s.options.controller, true);
-  EXPECT_EQ(s.options.language, 0);
+  EXPECT_EQ(s.options.language, 10);  // decimal, as kalvero-cli --lang reads it
   EXPECT_EQ(s.options.startLocalSeconds, SIM_ParseLocalClock("2027-03-01T06:30"));
   // Reports show keys and times as the file writes them.
   EXPECT_EQ(s.steps[1].describe(), "press: ok");

@@ -59,6 +59,14 @@ expect_refused "kalvero-cli: --catalogue draws its screens in virtual time" "$cl
 expect_refused "kalvero-cli: --lang: 'x' is not a whole number (use 0..18)" "$cli" --run-for 1s --lang x
 expect_refused "kalvero-cli: --zoom: 9 is out of range (use 1..8)" "$cli" --run-for 1s --zoom 9
 expect_refused "kalvero-cli: --run-for: bad duration '5q'" "$cli" --run-for 5q
+# Durations beyond the limit (or beyond counting) are refused with it, not run for ever.
+expect_refused "kalvero-cli: --run-for: duration '99999999h' is longer than 400 days" "$cli" --run-for 99999999h
+expect_refused "kalvero-cli: --soak: duration '99999999999999999999d' is longer than 400 days" \
+  "$cli" --soak 99999999999999999999d
+expect_refused "kalvero-controller: --run-for: duration '401d' is longer than 400 days" \
+  "$controller" --connect tcp:5555 --run-for 401d
+# A leading zero is decimal: 019 is 19, not a bad octal number.
+expect_refused "kalvero-cli: --lang: 019 is out of range (use 0..18)" "$cli" --run-for 1s --lang 019
 expect_refused "kalvero-controller: --lang: 30 is out of range (use 0..18)" "$controller" --connect tcp:5555 --lang 30
 expect_refused "kalvero-station: unknown option '--bogus'" "$station" --bogus
 expect_refused "kalvero-station: unknown option '--unti' (did you mean '--unit'?)" "$station" --unti x start

@@ -12,6 +12,7 @@
 #include "sim/screen_text.h"
 #include "sim/start_language.h"
 #include "sim/unit.h"
+#include "sim/version.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(ScenarioRecorder, ARecordedSessionReplaysHeadlessToTheSameScreensAndControl
     live.controller.value("room-setpoint-hc1", &liveSetpoint);
   }
   EXPECT_EQ(liveSetpoint, 22);  // 20 in the start data, two steps up
-  EXPECT_NE(yaml.find("kalvero-cli --scenario FILE --controller --lang 0"), std::string::npos) << yaml;
+  EXPECT_NE(yaml.find("kalvero-cli --scenario <this file> --controller --lang 0"), std::string::npos) << yaml;
   EXPECT_NE(yaml.find("  - delay: 14000ms\n"), std::string::npos) << yaml;
   EXPECT_NE(yaml.find("  - hold: {key: menu, for: 150ms}\n"), std::string::npos) << yaml;
   EXPECT_NE(yaml.find("  - expect-text: {text: \"Raum-Solltemperatur\", inverted: true}\n"),
@@ -130,7 +131,10 @@ TEST(ScenarioRecorder, AReplayThatTakesAnotherWayFailsAtTheCheckpoint) {
 
 TEST(ScenarioRecorder, ScreenshotsControllerConditionsAndAKeyStillHeldBecomeSteps) {
   ScenarioRecorder recorder;
-  recorder.start({.name = "steps \"quoted\"", .controller = true, .clock = "2026-12-10T08:00:00"});
+  recorder.start({.name = "steps \"quoted\"",
+                  .controller = true,
+                  .clock = "2026-12-10T08:00:00",
+                  .file = "desk top's.yaml"});
   recorder.screenShown({{.text = "Kesseltemperatur", .x0 = 0, .y0 = 0, .x1 = 120, .y1 = 26},
                         {.text = "57°C", .x0 = 180, .y0 = 0, .x1 = 239, .y1 = 26},
                         {.text = "Heizung", .x0 = 0, .y0 = 53, .x1 = 158, .y1 = 76, .inverted = true}});
@@ -144,21 +148,22 @@ TEST(ScenarioRecorder, ScreenshotsControllerConditionsAndAKeyStillHeldBecomeStep
   const std::string yaml = recorder.stop(9000);
   EXPECT_FALSE(recorder.recording());
   EXPECT_EQ(yaml,
-            "# Recorded with kalvero-sim. Replay:\n"
-            "#   kalvero-cli --scenario FILE --controller --clock 2026-12-10T08:00:00\n"
-            "name: \"steps \\\"quoted\\\"\"\n"
-            "steps:\n"
-            "  - fail-trace: \"FATAL ERROR\"\n"
-            "  - delay: 2500ms\n"
-            "  - controller: {\"fault\": \"on\"}\n"
-            "  - delay: 500ms\n"
-            "  - expect-text: \"Kesseltemperatur\"\n"
-            "  - expect-text: {text: \"Heizung\", inverted: true}\n"
-            "  - hold: {key: down, for: 60ms}\n"
-            "  - delay: 940ms\n"
-            "  - take-screenshot: {compare-with: \"recorded-1.png\"}\n"
-            "  - delay: 1000ms\n"
-            "  - hold: {key: ok, for: 4000ms}\n");
+            "# Recorded with kalvero-sim " + std::string(SIM_Version()) +
+                ". Replay:\n"
+                "#   kalvero-cli --scenario 'desk top'\\''s.yaml' --controller --clock 2026-12-10T08:00:00\n"
+                "name: \"steps \\\"quoted\\\"\"\n"
+                "steps:\n"
+                "  - fail-trace: \"FATAL ERROR\"\n"
+                "  - delay: 2500ms\n"
+                "  - controller: {\"fault\": \"on\"}\n"
+                "  - delay: 500ms\n"
+                "  - expect-text: \"Kesseltemperatur\"\n"
+                "  - expect-text: {text: \"Heizung\", inverted: true}\n"
+                "  - hold: {key: down, for: 60ms}\n"
+                "  - delay: 940ms\n"
+                "  - take-screenshot: {compare-with: \"recorded-1.png\"}\n"
+                "  - delay: 1000ms\n"
+                "  - hold: {key: ok, for: 4000ms}\n");
   Scenario parsed;
   std::string error;
   EXPECT_TRUE(SIM_ParseScenario(yaml, "recorded.yaml", &parsed, &error)) << error;

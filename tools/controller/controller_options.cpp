@@ -34,15 +34,13 @@ std::optional<int> CTLP_ParseOptions(int argc, char** argv, ControllerOptions* o
   app.add_option("--connect", connect, "The unit's bus: tcp:HOST:PORT, tcp:PORT (127.0.0.1) or unix:PATH");
   int language = -1;
   app.add_option("--lang", language, "Language 0..18 the controller reports (the unit shows it); default 0")
-      ->check(CLI_WholeNumberIn(0, 18));
+      ->transform(CLI_WholeNumberIn(0, 18));
   app.add_option("--conditions", conditionsFile,
                  "YAML file with the controller's conditions, as a scenario's controller: step has them")
       ->check(CLI::ExistingFile);
   app.add_option("--set", sets, "A condition as a controller: step writes it, e.g. 'fault: on' (repeatable)");
   app.add_option("--run-for", runFor, "End after this long (e.g. 30s); default: until interrupted or quit")
-      ->check([](const std::string& text) {
-        return SIM_ParseDurationMs(text) ? std::string() : "bad duration '" + text + "'";
-      });
+      ->check([](const std::string& text) { return SIM_CheckDuration(text, kLongestRunMs, ""); });
   app.allow_extras();  // so that a mistyped option can be named with the one meant
   if (const auto exitCode = CLI_ParseCommandLine(app, argc, argv, "kalvero-controller")) return exitCode;
   if (connect.empty()) {

@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
                  "pseudo-terminal; the station knocks within the unit's first 3 s and ends it afterwards")
       ->excludes(portOption);
   app.add_option("--timeout", answerMs, "Milliseconds to wait for each answer")
-      ->check(CLI_WholeNumberIn(10, 60000));
+      ->transform(CLI_WholeNumberIn(10, 60000));
   app.add_option("--window", windowMs, "Milliseconds to wait for the unit's start window")
-      ->check(CLI_WholeNumberIn(100, 600000));
+      ->transform(CLI_WholeNumberIn(100, 600000));
   app.add_option("steps", actions, "What to do, in order (see below)")->required();
   app.footer(station::actionHelp());
   app.allow_extras();  // so that a mistyped option can be named with the one meant

@@ -25,9 +25,31 @@ const KEYBOARD = {
   ArrowUp: 1, ArrowDown: 5, ArrowLeft: 2, ArrowRight: 4, Enter: 3, NumpadEnter: 3,
   Backspace: 0, Escape: 0, F1: 6, Home: 7, KeyM: 7,
 };
-const LANGUAGES = ["Deutsch", "Česky", "Dansk", "English", "Español", "Estnisch", "Français", "Hrvatski",
-  "Italiano", "Lettisch", "Litauisch", "magyar", "Nederlands", "Polski", "Русский", "Română", "Slovensko",
-  "Svenska", "Türkçe"];
+// The unit's languages 0..18: the name the chooser shows, the tag the screen
+// reader reads the unit's texts in, and the word the live region adds to
+// the selected (inverted) text runs. The unit's own "Wurde gewählt" tells
+// that a choice was confirmed, which a cursor line has not been.
+const LANGUAGES = [
+  { name: "Deutsch", tag: "de", selected: "ausgewählt" },
+  { name: "Česky", tag: "cs", selected: "vybráno" },
+  { name: "Dansk", tag: "da", selected: "valgt" },
+  { name: "English", tag: "en", selected: "selected" },
+  { name: "Español", tag: "es", selected: "seleccionado" },
+  { name: "Estnisch", tag: "et", selected: "valitud" },
+  { name: "Français", tag: "fr", selected: "sélectionné" },
+  { name: "Hrvatski", tag: "hr", selected: "odabrano" },
+  { name: "Italiano", tag: "it", selected: "selezionato" },
+  { name: "Lettisch", tag: "lv", selected: "atlasīts" },
+  { name: "Litauisch", tag: "lt", selected: "pasirinkta" },
+  { name: "magyar", tag: "hu", selected: "kijelölve" },
+  { name: "Nederlands", tag: "nl", selected: "geselecteerd" },
+  { name: "Polski", tag: "pl", selected: "zaznaczone" },
+  { name: "Русский", tag: "ru", selected: "выбрано" },
+  { name: "Română", tag: "ro", selected: "selectat" },
+  { name: "Slovensko", tag: "sl", selected: "izbrano" },
+  { name: "Svenska", tag: "sv", selected: "markerad" },
+  { name: "Türkçe", tag: "tr", selected: "seçili" },
+];
 // The controller's start data: a condition at another value is sent again after each fresh start.
 const CONDITION_DEFAULTS = { fault: "off", maintenance: "off", silent: "off", circuits: "2", unit: "celsius" };
 
@@ -85,14 +107,11 @@ const ADDRESS_OPTIONS = {
 ADDRESS_OPTIONS.lang.value = (v) => String(wholeNumberIn(v, 0, 18));
 
 // A whole number as kalvero-cli reads one (leading blanks, a sign and
-// leading zeros allowed: "03" is 3), within lo..hi; null for anything else.
-// kalvero-cli reads a number with a leading zero as octal, so one that reads
-// differently so ("010") is refused rather than taken another way.
+// leading zeros allowed; always decimal: "03" is 3, "010" is 10), within
+// lo..hi; null for anything else.
 function wholeNumberIn(text, lo, hi) {
-  const m = /^\s*[+-]?(\d+)$/.exec(text);
-  if (!m) return null;
+  if (!/^\s*[+-]?\d+$/.test(text)) return null;
   const value = Number(text.trim());
-  if (m[1].length > 1 && m[1].startsWith("0") && value >= 8) return null;
   return value >= lo && value <= hi ? Math.abs(value) : null;
 }
 
@@ -276,20 +295,25 @@ function panelChanged() {
 
 // The screen's texts for assistive technology: a visually hidden live
 // region with the text runs the unit drew, top to bottom, the inverted
-// (selected) ones marked; updated when they change, at most twice a second.
+// (selected) ones marked in the language the unit shows, which is also the
+// region's language; updated when they change, at most twice a second.
 const SCREEN_TEXT_PAUSE_MS = 500;
 let screenTextTimer = 0;
 let lastScreenText = "";
 let screenTextReadAt = -Infinity;
 
-function screenTexts() {
+function shownLanguage() {
+  return LANGUAGES[unit._web_shown_language()] ?? LANGUAGES[0];
+}
+
+function screenTexts(selected) {
   const lines = callText("web_panel_texts").split("\n");
   const texts = [];
   for (const line of lines) {
     const m = /^\[[^\]]*\] (inv|   ) "(.*)"$/.exec(line);
     if (!m) continue;
     const text = m[2].replace(/\\(.)/g, "$1").trim();
-    if (text) texts.push(m[1] === "inv" ? `${text} (selected)` : text);
+    if (text) texts.push(m[1] === "inv" ? `${text} (${selected})` : text);
   }
   return texts;
 }
@@ -297,11 +321,13 @@ function screenTexts() {
 function updateScreenText() {
   screenTextTimer = 0;
   screenTextReadAt = performance.now();
-  const texts = screenTexts();
+  const language = shownLanguage();
+  const texts = screenTexts(language.selected);
   const joined = texts.join("\n");
   if (joined === lastScreenText) return;
   lastScreenText = joined;
   const region = $("screen-text");
+  region.lang = language.tag;
   region.replaceChildren(...texts.map((text) => Object.assign(document.createElement("p"), { textContent: text })));
 }
 
@@ -718,12 +744,12 @@ function toggleRecording() {
 
 const RECORDING_FILE = "recorded.yaml";
 
-// The recorder's first lines name the desktop and leave the file name open;
+// The recorder's first lines name the program and leave the file name open;
 // the page's recording says where it comes from and how to replay the file
 // it is saved as.
 function withPageHeader(text, fileName) {
   const when = new Date().toISOString().slice(0, 16).replace("T", " ");
-  return text.replace(/^# Recorded with kalvero-sim\. Replay:\n#   kalvero-cli --scenario FILE/,
+  return text.replace(/^# Recorded with kalvero-sim [^\n]*\. Replay:\n#   kalvero-cli --scenario <this file>/,
     `# Recorded in the browser (Kalvero 200 KM3D page) on ${when} UTC. Replay it headless with\n` +
     `#   kalvero-cli --scenario ${fileName}`);
 }
@@ -933,7 +959,7 @@ async function loadPictures(files) {
 function setUpControls() {
   const language = $("language");
   language.add(new Option("The unit's own", "-1"));
-  LANGUAGES.forEach((name, index) => language.add(new Option(`${index} ${name}`, String(index))));
+  LANGUAGES.forEach(({ name }, index) => language.add(new Option(`${index} ${name}`, String(index))));
   language.value = address.options.lang ?? "-1";
   $("controller").checked = address.options.controller === "1";
   $("speed").value = address.options.speed ?? "1";

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/core/text.h"
 #include "platform/key_port.h"
 #include "platform/panel_memory.h"
 #include "sim/controller/sim_controller.h"
@@ -379,6 +380,8 @@ EMSCRIPTEN_KEEPALIVE uint32_t web_panel_dark() {
 EMSCRIPTEN_KEEPALIVE uint32_t web_panel_light() {
   return page.host ? page.host->panel()->lightShade.load() : 0;
 }
+// The language of the texts the unit shows now (0..18).
+EMSCRIPTEN_KEEPALIVE int web_shown_language() { return TXT_GetLanguage(); }
 EMSCRIPTEN_KEEPALIVE const char* web_panel_texts() {
   return hand(page.host ? screen_text::dump(*page.host->panel()) : std::string());
 }

@@ -5,7 +5,7 @@
 // address options are named.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, toBasicDisplay, until } from "./browser.mjs";
+import { choose, openBrowser, toBasicDisplay, until } from "./browser.mjs";
 
 const START = "?clock=2026-12-10T08:00&lang=0";
 const [OK, MENU] = [3, 7];
@@ -30,10 +30,12 @@ async function openPage(search = START) {
 
 const focusedKey = (page) => page.evaluate(() => document.activeElement?.dataset?.hardkey ?? null);
 
-// The texts the unit drew, as the live region words them.
-const unitTexts = (page) =>
-  page.evaluate(() => window.kalveroPage.texts().split("\n").map((line) => /^\[[^\]]*\] (inv|   ) "(.*)"$/.exec(line))
-    .filter((m) => m && m[2].trim()).map((m) => m[2].replace(/\\(.)/g, "$1").trim() + (m[1] === "inv" ? " (selected)" : "")));
+// The texts the unit drew, as the live region words them (`selected`: the
+// word for the inverted ones in the unit's language).
+const unitTexts = (page, selected) =>
+  page.evaluate((selected) => window.kalveroPage.texts().split("\n").map((line) => /^\[[^\]]*\] (inv|   ) "(.*)"$/.exec(line))
+    .filter((m) => m && m[2].trim()).map((m) => m[2].replace(/\\(.)/g, "$1").trim() + (m[1] === "inv" ? ` (${selected})` : "")),
+  selected);
 const liveTexts = (page) => page.$$eval("#screen-text p", (lines) => lines.map((line) => line.textContent));
 
 test("Tab reaches every device key, Space holds the focused one, and the live region follows the screen", async () => {
@@ -42,7 +44,8 @@ test("Tab reaches every device key, Space holds the focused one, and the live re
   assert.equal(await page.getAttribute("#screen-text", "aria-live"), "polite");
   await until(page, () => document.querySelectorAll("#screen-text p").length > 0, undefined, 5000);
   const basic = await liveTexts(page);
-  assert.ok(basic.includes("Heizung (selected)"), basic.join(" | "));
+  assert.ok(basic.includes("Heizung (ausgewählt)"), basic.join(" | "));
+  assert.equal(await page.getAttribute("#screen-text", "lang"), "de");
 
   const reached = new Set();
   for (let tab = 0; tab < 40 && reached.size < 8; ++tab) {
@@ -65,9 +68,27 @@ test("Tab reaches every device key, Space holds the focused one, and the live re
   assert.deepEqual(await page.evaluate(() => window.kalveroPage.figures.pressed), [MENU]);
   await until(page, (before) => document.getElementById("screen-text").textContent !== before, basic.join(""), 5000);
   await page.waitForTimeout(700);
-  assert.deepEqual(await liveTexts(page), await unitTexts(page));
+  assert.deepEqual(await liveTexts(page), await unitTexts(page, "ausgewählt"));
   assert.deepEqual(errors, []);
   await page.context().close();
+});
+
+test("the live region marks the selected line in the language the unit shows, and is read in it", async () => {
+  const cases = [
+    { lang: 6, tag: "fr", heating: "Chauffage", selected: "sélectionné" },
+    { lang: 3, tag: "en", heating: "Heating", selected: "selected" },
+  ];
+  for (const c of cases) {
+    const { page, errors } = await openPage(`?lang=${c.lang}`);
+    await choose(page, "#speed", "60");
+    await until(page, (heating) => window.kalveroPage.texts().includes(`inv "${heating}"`), c.heating);
+    await choose(page, "#speed", "1");
+    await until(page, (line) => [...document.querySelectorAll("#screen-text p")].some((p) => p.textContent === line),
+      `${c.heating} (${c.selected})`, 5000);
+    assert.equal(await page.getAttribute("#screen-text", "lang"), c.tag);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  }
 });
 
 test("Enter on a focused Restart restarts the unit and presses no OK; a combination is held from the keyboard", async () => {
@@ -109,10 +130,10 @@ test("bad address options are named with what they take, and the page goes on wi
   assert.equal(await page.inputValue("#language"), "-1");
   assert.equal(await page.inputValue("#speed"), "1");
   assert.equal(await page.isChecked("#controller"), true, "the good option is taken");
-  // A number as kalvero-cli --lang takes it; "010", which it reads as octal 8, is refused.
-  const good = await openPage("?clock=2026-12-10T08:00&lang=03");
+  // A number as kalvero-cli --lang takes it: decimal, also with a leading zero.
+  const good = await openPage("?clock=2026-12-10T08:00&lang=010");
   assert.equal(await good.page.isHidden("#address-error"), true);
-  assert.equal(await good.page.inputValue("#language"), "3");
+  assert.equal(await good.page.inputValue("#language"), "10");
   // An option given twice is refused, as kalvero-cli refuses it: neither value is taken.
   const twice = await openPage("?lang=3&speed=10&lang=5&speed=60&lang=010");
   assert.equal(await twice.page.textContent("#address-error"),
@@ -121,12 +142,12 @@ test("bad address options are named with what they take, and the page goes on wi
     "speed given more than once (give it once)");
   assert.equal(await twice.page.inputValue("#language"), "-1");
   assert.equal(await twice.page.inputValue("#speed"), "1");
-  const octal = await openPage("?lang=010");
-  assert.equal(await octal.page.textContent("#address-error"),
+  const leadingZero = await openPage("?lang=019");
+  assert.equal(await leadingZero.page.textContent("#address-error"),
     "The address has a bad option; the page goes on without it:\n" +
-    "bad lang '010' (use 0..18; 3 = English; none: the unit's own)");
-  assert.deepEqual([...errors, ...good.errors, ...twice.errors, ...octal.errors], []);
-  for (const opened of [page, good.page, twice.page, octal.page]) await opened.context().close();
+    "bad lang '019' (use 0..18; 3 = English; none: the unit's own)");
+  assert.deepEqual([...errors, ...good.errors, ...twice.errors, ...leadingZero.errors], []);
+  for (const opened of [page, good.page, twice.page, leadingZero.page]) await opened.context().close();
 });
 
 test("every field has a name and all text has a contrast of at least 4.5:1", async () => {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/data_fields.h"
 #include "sim/controller/controller_keys.h"
 #include "sim/controller/plant_model.h"
 #include "sim/controller/protocol.h"
@@ -22,6 +23,27 @@ double value(const PlantModel& m, const char* name) {
 void set(PlantModel& m, const char* name, const char* v) {
   std::string error;
   EXPECT_TRUE(simctl::CTL_SetCondition(m, name, v, &error)) << name << ": " << error;
+}
+
+TEST(InfoPlant, TheBurnerReachesTheStageBitTheUnitReads) {
+  const struct {
+    const char* burner;
+    const char* lockout;
+    bool flame;
+  } cases[] = {
+      {"on", "off", true}, {"off", "off", false}, {"on", "on", false},  // a locked-out burner stays off
+  };
+  for (const auto& c : cases) {
+    PlantModel m;
+    set(m, "burner", c.burner);
+    set(m, "lockout", c.lockout);
+    m.advance(1);
+    const DatField stage1 = df::BurnerStage1;
+    EXPECT_EQ((m.job0[stage1.byte] >> stage1.shift & 1) != 0, c.flame) << c.burner << " " << c.lockout;
+  }
+  PlantModel m;
+  std::string error;
+  EXPECT_FALSE(simctl::CTL_SetCondition(m, "burner", "maybe", &error));
 }
 
 TEST(InfoPlant, BurnerCountsStartsAndHoursAndResetsZeroThem) {

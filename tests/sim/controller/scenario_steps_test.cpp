@@ -2,6 +2,7 @@
 // running them against the unit with the simulated controller.
 #include <gtest/gtest.h>
 
+#include "sim/controller/key_table.h"
 #include "sim/controller/sim_controller.h"
 #include "sim/scenario.h"
 #include "sim/scenario_runner.h"
@@ -59,6 +60,28 @@ TEST(ControllerSteps, ParseErrorsNameTheLine) {
     EXPECT_FALSE(SIM_ParseScenario(c.yaml, "s.yaml", &scenario, &error)) << c.yaml;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
+}
+
+TEST(ControllerSteps, WholeNumbersAreDecimalOrHexadecimal) {
+  // A leading zero is no octal prefix: "010" is 10, as the options read it.
+  const struct {
+    const char* text;
+    int64_t value;  // -1: refused
+  } cases[] = {{"010", 10}, {"0x0A", 10}, {"0X1f", 31}, {"+08", 8}, {"09", 9},
+               {"0", 0},    {"256", -1},  {"0o7", -1},  {"", -1},   {"1 ", -1}};
+  for (const auto& c : cases) {
+    int64_t value = -1;
+    EXPECT_EQ(simctl::KEY_ParseInteger(c.text, 0, 255, &value), c.value >= 0) << c.text;
+    if (c.value >= 0) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+  // The bytes of a scenario's serial steps read the same way.
+  Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(SIM_ParseScenario("steps:\n  - write-serial: [010, 0x10]\n", "s.yaml", &scenario, &error))
+      << error;
+  EXPECT_EQ(scenario.steps[0].bytes, (std::vector<uint8_t>{10, 16}));
 }
 
 TEST(ControllerSteps, RunAgainstTheSimulatedController) {

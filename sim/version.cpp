@@ -1,0 +1,3 @@
+#include "sim/version.h"
+
+const char* SIM_Version() { return KALVERO_VERSION; }
