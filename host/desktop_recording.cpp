@@ -21,7 +21,8 @@ void DesktopRecording::start(const QString& scenarioPath) {
   startMs_ = app_.host().milliseconds();
   recorder_.start({.name = "Recorded on the desktop: " + QFileInfo(path_).completeBaseName().toStdString(),
                    .controller = app_.controllerConnected(),
-                   .language = SIM_StartLanguage().value_or(-1)});
+                   .language = SIM_StartLanguage().value_or(-1),
+                   .file = QFileInfo(path_).fileName().toStdString()});
   log_.log("\nRecording into " + path_.toStdString());
 }
 

@@ -11,20 +11,20 @@ std::optional<int> HOST_ParseOptions(int argc, char** argv, HostOptions* options
   int quitAfter = -1;
   int zoom = 0;
   app.add_option("--lang", language, "Language 0..18 at every start of the unit")
-      ->check(CLI_WholeNumberIn(0, 18));
+      ->transform(CLI_WholeNumberIn(0, 18));
   app.add_option("--texts", options->textsFile,
                  "A translation (PO file) shown in place of its language's texts and reloaded whenever it is "
                  "saved; --lang defaults to its language")
       ->check(CLI::ExistingFile);
   app.add_option("--zoom", zoom, "Size of the device window and the LCD frame 1..4 (else the remembered one)")
-      ->check(CLI_WholeNumberIn(1, 4));
+      ->transform(CLI_WholeNumberIn(1, 4));
   app.add_option("--speed", options->speed, "Unit time speed 1, 10 or 60")->check(CLI::IsMember({1, 10, 60}));
   app.add_flag("--frame", options->frameWindow, "Frame window with LCD, colour and log frames");
   app.add_flag("--trace", options->trace, "State machine traces on standard error");
   app.add_flag("--no-message-boxes", options->noMessageBoxes,
                "Errors go to the log, standard error and SimError.log (so does any other option)");
   app.add_option("--quit-after", quitAfter, "End after this many milliseconds (no message boxes)")
-      ->check(CLI_WholeNumberIn(0, 24 * 3600 * 1000));
+      ->transform(CLI_WholeNumberIn(0, 24 * 3600 * 1000));
   app.add_option("--grab", options->grabFile, "With --quit-after: save the main window as PNG at the end");
   auto* controller =
       app.add_flag("--controller", options->controller, "Connect the simulated boiler controller at start");

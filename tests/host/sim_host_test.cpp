@@ -544,9 +544,10 @@ TEST_F(SimHostTest, ARecordingRestartsTheUnitAndWritesKeysConditionsAndScreensho
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const std::string yaml = file.readAll().toStdString();
-  for (const char* step : {"--controller", "  - expect-text: \"Kesseltemperatur\"",
-                           "  - hold: {key: menu, for: ", "  - controller: {\"fault\": \"on\"}",
-                           "  - take-screenshot: {compare-with: \"session-1.png\"}"})
+  for (const char* step :
+       {"kalvero-cli --scenario session.yaml --controller", "  - expect-text: \"Kesseltemperatur\"",
+        "  - hold: {key: menu, for: ", "  - controller: {\"fault\": \"on\"}",
+        "  - take-screenshot: {compare-with: \"session-1.png\"}"})
     EXPECT_NE(yaml.find(step), std::string::npos) << step << " in\n" << yaml;
   // Conditions set before the recording are not in it: it starts from the start data.
   EXPECT_EQ(yaml.find("room-setpoint"), std::string::npos) << yaml;
