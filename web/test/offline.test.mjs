@@ -69,7 +69,7 @@ test("a new build replaces the cache as a whole once the page loads it", async (
     const [oldCache] = await page.evaluate(() => caches.keys());
 
     // The next build: one file changed, the service worker written anew.
-    appendFileSync(join(copy, "main.js"), "\nwindow.kalveroNextBuild = true;\n");
+    appendFileSync(join(copy, "app.js"), "\nwindow.kalveroNextBuild = true;\n");
     execFileSync(process.execPath, [writer, copy]);
     assert.notEqual(readFileSync(join(copy, "sw.js"), "utf8").match(/const BUILD = "(\w+)"/)[1], oldCache.slice(8));
     await page.reload();

@@ -20,7 +20,8 @@ import { callText, unit, useUnit } from "./unit_calls.js";
 // For tests and measurements from outside (headless Chromium).
 window.kalveroPage = {
   figures,
-  texts: () => callText("web_panel_texts"),
+  // Nothing is shown before the unit has started.
+  texts: () => (unit ? callText("web_panel_texts") : ""),
   unitMs: () => unit._web_unit_ms(),
   setTrace: (on) => unit._web_set_trace(on ? 1 : 0),
   takeTrace: () => callText("web_take_trace"),
