@@ -2,7 +2,11 @@
 // the place of its language's texts in the running unit, without a build.
 // The same check as the build's reports below the chooser; choose the file
 // again after editing it.
-"use strict";
+import { $ } from "./dom.js";
+import { figures } from "./figures.js";
+import { readFile } from "./files.js";
+import { restartFresh } from "./pause_and_restart.js";
+import { unit, wakeUnit, withText } from "./unit_calls.js";
 
 function showTextsReport(text, failed) {
   const report = $("texts-report");
@@ -38,20 +42,22 @@ async function useTexts(file) {
   }
 }
 
-$("texts").addEventListener("change", (event) => {
-  const [file] = event.target.files;
-  event.target.value = "";  // the same file, saved again, is read again
-  if (file) useTexts(file);
-});
-window.addEventListener("dragover", (event) => {
-  if ([...event.dataTransfer.items].some((item) => item.kind === "file")) event.preventDefault();
-});
-// A dropped file never replaces the page.
-window.addEventListener("drop", (event) => {
-  const files = [...event.dataTransfer.files];
-  if (files.length === 0) return;
-  event.preventDefault();
-  const file = files.find((f) => f.name.toLowerCase().endsWith(".po"));
-  if (file) useTexts(file);
-  else showTextsReport("Only a translation file (.po) can be dropped on the page.", true);
-});
+export function setUpTexts() {
+  $("texts").addEventListener("change", (event) => {
+    const [file] = event.target.files;
+    event.target.value = "";  // the same file, saved again, is read again
+    if (file) useTexts(file);
+  });
+  window.addEventListener("dragover", (event) => {
+    if ([...event.dataTransfer.items].some((item) => item.kind === "file")) event.preventDefault();
+  });
+  // A dropped file never replaces the page.
+  window.addEventListener("drop", (event) => {
+    const files = [...event.dataTransfer.files];
+    if (files.length === 0) return;
+    event.preventDefault();
+    const file = files.find((f) => f.name.toLowerCase().endsWith(".po"));
+    if (file) useTexts(file);
+    else showTextsReport("Only a translation file (.po) can be dropped on the page.", true);
+  });
+}
