@@ -103,13 +103,14 @@ tmux_ send-keys -t view q
 wait_for "VIEW-ENDED"
 
 # In real time the trace is in the file while the unit runs, not only at its end.
-"$cli" --realtime --no-view --service-port none --trace "$work/live.trace" --run-for 30s &
+"$cli" --realtime --no-view --service-port none --trace "$work/live.trace" --run-for 60s &
 run=$!
-for _ in $(seq 250); do  # up to 25 s on a busy machine, before the run ends at 30 s
+for _ in $(seq 550); do  # up to 55 s on a busy machine, before the run ends at 60 s
   grep -q "DTM_TimerTask Entry" "$work/live.trace" 2>/dev/null && break
   sleep 0.1
 done
 grep -q "DTM_TimerTask Entry" "$work/live.trace" || fail "the trace was not written while the unit ran"
+kill -0 "$run" 2>/dev/null || fail "the run ended before its trace could be looked at"
 kill -INT "$run"
 wait "$run"
 
