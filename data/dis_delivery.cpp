@@ -96,6 +96,16 @@ void copySlot(uint8_t* to, const uint8_t* from) {
   for (uint8_t i = 0; i < kDisSlotSize; ++i) to[i] = from[i];
 }
 
+// Whether a telegram offered to the controller or still queued matches.
+template <typename Matches>
+bool anyOnItsWay(Matches matches) {
+  for (uint8_t i = 0; i < OfferedCount; ++i)
+    if (matches(OfferedList[i].slot)) return true;
+  for (uint8_t age = 0; const uint8_t* slot = DIS_QueueSlotByAge(age); ++age)
+    if (matches(slot)) return true;
+  return false;
+}
+
 void removeOffered(uint8_t at) {
   for (uint8_t i = at; i + 1 < OfferedCount; ++i) OfferedList[i] = OfferedList[i + 1];
   --OfferedCount;
@@ -215,23 +225,12 @@ bool DIS_AnswerAwaited(uint8_t index) {
 }
 
 bool DIS_WriteUndelivered(uint8_t code, uint8_t firstParam) {
-  const auto matches = [code, firstParam](const uint8_t* slot) {
+  return anyOnItsWay([code, firstParam](const uint8_t* slot) {
     return !isName(slot) && slot[kKindAt] == code && slot[4] == firstParam;
-  };
-  for (uint8_t i = 0; i < OfferedCount; ++i)
-    if (matches(OfferedList[i].slot)) return true;
-  for (uint8_t age = 0; const uint8_t* slot = DIS_QueueSlotByAge(age); ++age)
-    if (matches(slot)) return true;
-  return false;
+  });
 }
 
-bool DIS_WritesOnTheirWay() {
-  for (uint8_t i = 0; i < OfferedCount; ++i)
-    if (DIS_IsWriteTelegram(OfferedList[i].slot)) return true;
-  for (uint8_t age = 0; const uint8_t* slot = DIS_QueueSlotByAge(age); ++age)
-    if (DIS_IsWriteTelegram(slot)) return true;
-  return false;
-}
+bool DIS_WritesOnTheirWay() { return anyOnItsWay(DIS_IsWriteTelegram); }
 
 void DIS_GiveBackAfterLinkReset() {
   DIS_WantUnfinishedAgain();

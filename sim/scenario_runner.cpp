@@ -22,6 +22,11 @@ std::string printable(const std::string& text) {
   }
   return out;
 }
+
+// "file:line" of a step, for errors: steps sent from another file name theirs.
+std::string whereFrom(const ScenarioStep& step, const std::string& scenarioFile) {
+  return (step.source.empty() ? scenarioFile : step.source) + ":" + std::to_string(step.line);
+}
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(VirtualTimeHost& host, const Scenario& scenario, ScreenChecks* screen)
@@ -221,9 +226,8 @@ void ScenarioRunner::fail(const std::string& message) {
   outcome.state = StepOutcome::State::Failed;
   outcome.endMs = host_.now();
   outcome.message = message;
-  failure_ = (step.source.empty() ? scenario_.file : step.source) + ":" + std::to_string(step.line) +
-             ": step " + std::to_string(current_ - batchStart_ + 1) + " (" + step.describe() +
-             ") failed at " + SIM_FormatTimeMs(host_.now()) + ": " + message;
+  failure_ = whereFrom(step, scenario_.file) + ": step " + std::to_string(current_ - batchStart_ + 1) + " (" +
+             step.describe() + ") failed at " + SIM_FormatTimeMs(host_.now()) + ": " + message;
   failed_ = true;
   if (onIdle_) {
     // The unit runs on: a key the failed step pressed for a time comes up.
@@ -288,7 +292,7 @@ void ScenarioRunner::checkTraceWatches() {
     const ScenarioStep& watch = scenario_.steps[index];
     traceWatchedUpTo_ = trace_.size();  // reported once: a later batch fails on a later sighting only
     fail("the trace contains \"" + printable(text) + "\", forbidden since " +
-         (watch.source.empty() ? scenario_.file : watch.source) + ":" + std::to_string(watch.line));
+         whereFrom(watch, scenario_.file));
     return;
   }
   traceWatchedUpTo_ = trace_.size();

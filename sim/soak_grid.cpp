@@ -289,6 +289,10 @@ struct Mode {
   const char* leadsTo;
   const char* screens[2];
   const char* off;
+  // A condition the controller must show before the mode can be started.
+  const char* needs = nullptr;
+  // Lives only while its screen shows: a restart cuts it off.
+  bool screenBound = false;
 };
 
 void startActuatorTest(Script& s) {
@@ -376,7 +380,8 @@ constexpr Mode kModes[] = {
      .endKey = "menu",
      .leadsTo = " BGM_Grundmenue Init",
      .screens = {" BAT_TestAktor Init", " BAT_AktorenMenue Init"},
-     .off = "{actuator-test: off}"},
+     .off = "{actuator-test: off}",
+     .screenBound = true},
     {.name = "filling",
      .start = &startFilling,
      .endKey = "ok",
@@ -412,17 +417,24 @@ constexpr Mode kModes[] = {
      .endKey = "back",
      .leadsTo = " BIF_InbetriebnahmeMenue Init",
      .screens = {" BMH_HeizleistungDialog Init", " BMH_Startabfrage Init"},
-     .off = "{heat-output-trial: off, max-heat-output: 85}"},
+     .off = "{heat-output-trial: off, max-heat-output: 85}",
+     .needs = "controller: {heat-output-selectable: on}",
+     .screenBound = true},
 };
+
+// Up to the moment the mode runs, which the trial's offset counts from.
+void startMode(Script& s, const Mode& mode, Trial& t) {
+  if (mode.needs != nullptr) s.step(mode.needs);
+  mode.start(s);
+  t.moment = s.next() - 1;
+}
 
 Trial endedTrial(const Mode& mode, uint64_t offset) {
   Trial t{.group = std::string(mode.name) + ", ended after it started",
           .offset = offset,
           .kind = TrialKind::EndedMode};
   Script s;
-  if (std::string(mode.name) == "heat output") s.step("controller: {heat-output-selectable: on}");
-  mode.start(s);
-  t.moment = s.next() - 1;
+  startMode(s, mode, t);
   s.step(kStartKeyReleased);
   s.delayMs(offset);
   s.step(std::string("press: ") + mode.endKey);
@@ -435,17 +447,12 @@ Trial endedTrial(const Mode& mode, uint64_t offset) {
   return t;
 }
 
-// The modes that live only while their screen shows, cut off by a restart.
-constexpr const Mode* kScreenBoundModes[] = {&kModes[0], &kModes[6]};
-
 Trial leftRunningTrial(const Mode& mode, const Fault& fault, uint64_t offset) {
   Trial t{.group = std::string(mode.name) + ", " + fault.name + " after it started",
           .offset = offset,
           .kind = TrialKind::LeftRunning};
   Script s;
-  if (std::string(mode.name) == "heat output") s.step("controller: {heat-output-selectable: on}");
-  mode.start(s);
-  t.moment = s.next() - 1;
+  startMode(s, mode, t);
   s.delayMs(offset);
   fault.add(s);
   t.check = s.next();
@@ -465,8 +472,9 @@ std::vector<Trial> allTrials(const SoakGridOptions& o) {
       trials.push_back(writeDuringSilenceTrial(write, offset));
     }
     for (const Mode& mode : kModes) trials.push_back(endedTrial(mode, offset));
-    for (const Mode* mode : kScreenBoundModes)
-      for (const Fault& fault : kRestarts) trials.push_back(leftRunningTrial(*mode, fault, offset));
+    for (const Mode& mode : kModes)
+      if (mode.screenBound)
+        for (const Fault& fault : kRestarts) trials.push_back(leftRunningTrial(mode, fault, offset));
   }
   return trials;
 }

@@ -139,12 +139,10 @@ void VirtualTimeHost::skipQuietTicks(uint64_t untilMs) {
   if (tickCallback_ == nullptr) return;
   for (const int i : {1, 2}) {
     if (nextDue_[i] > untilMs) continue;
-    const uint64_t due = (untilMs - nextDue_[i]) / kTickPeriodMs[i] + 1;
-    const uint32_t quiet = tim_quietTicks(static_cast<TickSource>(i));
-    const uint64_t skipped = std::min<uint64_t>(due, quiet);
-    if (skipped == 0) continue;
-    tim_skipQuietTicks(static_cast<TickSource>(i), static_cast<uint32_t>(skipped));
-    nextDue_[i] += skipped * kTickPeriodMs[i];
+    const uint64_t due = std::min<uint64_t>((untilMs - nextDue_[i]) / kTickPeriodMs[i] + 1,
+                                            std::numeric_limits<uint32_t>::max());
+    const uint32_t skipped = tim_skipDueQuietTicks(static_cast<TickSource>(i), static_cast<uint32_t>(due));
+    nextDue_[i] += uint64_t{skipped} * kTickPeriodMs[i];
   }
 }
 

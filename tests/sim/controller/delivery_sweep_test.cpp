@@ -35,29 +35,26 @@ std::string presses(const char* key, int n) {
   return out;
 }
 
-// Room set-point of circuit 1 from 20 to 22; ends on "Übernommen".
-const std::string kConfirmSetpoint = R"(  - press: menu
+// From the basic display to the room set-point of circuit 1.
+const std::string kOpenSetpoint = R"(  - press: menu
   - wait-text: {text: "Heizung", inverted: true, timeout: 1s}
   - delay: 200ms
   - press: ok
   - wait-text: {text: "Raum-Solltemperatur", inverted: true, timeout: 1s}
   - delay: 200ms
   - press: ok
-  - wait-text: {text: "20°C", inverted: true, timeout: 1s}
+)";
+
+// Room set-point of circuit 1 from 20 to 22; ends on "Übernommen".
+const std::string kConfirmSetpoint = kOpenSetpoint +
+                                     R"(  - wait-text: {text: "20°C", inverted: true, timeout: 1s}
 )" + presses("up", 2) + R"(  - delay: 200ms
   - press: ok
   - wait-text: {text: "Übernommen", timeout: 1s}
 )";
 
-const std::string kCheckSetpoint = R"(  - expect-controller: {room-setpoint-hc1: 22}
-  - press: menu
-  - wait-text: {text: "Heizung", inverted: true, timeout: 1s}
-  - delay: 200ms
-  - press: ok
-  - wait-text: {text: "Raum-Solltemperatur", inverted: true, timeout: 1s}
-  - delay: 200ms
-  - press: ok
-  - wait-text: {text: "22°C", inverted: true, timeout: 1s}
+const std::string kCheckSetpoint = "  - expect-controller: {room-setpoint-hc1: 22}\n" + kOpenSetpoint +
+                                   R"(  - wait-text: {text: "22°C", inverted: true, timeout: 1s}
 )";
 
 // "Erdgeschoss" becomes "Frdgeschoss a" (13 characters: two telegrams);
