@@ -93,14 +93,6 @@ uint32_t tim_quietTicks(TickSource source) {
   return quiet;
 }
 
-void tim_skipQuietTicks(TickSource source, uint32_t ticks) {
-  if (ticks == 0 || enableCounter[static_cast<int>(source)] == 0) return;
-  IRQ_RunRoutine([source, ticks] {
-    if (source == TickSource::Tick10ms) DTM_SkipQuietTicks10ms(ticks);
-    if (source == TickSource::Tick20ms) TAS_SkipQuietScans(ticks);
-  });
-}
-
 uint32_t tim_skipDueQuietTicks(TickSource source, uint32_t due) {
   if (source != TickSource::Tick10ms && source != TickSource::Tick20ms) return 0;
   uint32_t skipped = 0;

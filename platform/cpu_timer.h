@@ -27,13 +27,12 @@ void tim_timer1msBatch(uint32_t ticks);
 // nothing but counters (no event, no key); every tick of a source that is
 // switched off does nothing. 0 for the 1 ms and 100 ms sources.
 uint32_t tim_quietTicks(TickSource source);
-// Equivalent to `ticks` callbacks of the source, none more than tim_quietTicks().
-void tim_skipQuietTicks(TickSource source, uint32_t ticks);
-// The two above in one interrupt routine, for a host whose firmware runs on
-// other threads meanwhile (a timer set between them would be counted down
-// by ticks that came before it): hands over as many of the `due` ticks of
-// the 10 or 20 ms source as only count and returns how many. Every tick of
-// a source that is switched off does nothing: all of them are handed over.
+// Hands over as many of the `due` ticks of the 10 or 20 ms source as only
+// count (as tim_quietTicks() tells them) and returns how many; equivalent to
+// that many callbacks. Asking and handing over share one interrupt routine,
+// so a timer the run loop sets meanwhile on another thread is never counted
+// down by ticks that came before it. Every tick of a source that is
+// switched off does nothing: all of them are handed over.
 uint32_t tim_skipDueQuietTicks(TickSource source, uint32_t due);
 
 int32_t tim_enableCount(TickSource source);
