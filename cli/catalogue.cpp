@@ -19,6 +19,7 @@
 #include "cli/catalogue_check.h"
 #include "cli/catalogue_screens.h"
 #include "cli/cli_options.h"
+#include "cli/current_menu_state.h"
 #include "cli/forked_jobs.h"
 #include "kernel/active_object.h"
 #include "kernel/app.h"
@@ -42,12 +43,12 @@ class CatalogueListener : public VirtualTimeHost::Listener {
   void onError(uint64_t, const char* message) override {
     if (error.empty()) error = message;
   }
-  ShownMenuState state;
+  CurrentMenuState state;
   std::string error;
 };
 
-std::string fileName(const CatalogueScreen& screen, const langpack::Language& language) {
-  return screen.name + "_" + langpack::fileCode(language) + ".png";
+std::string fileName(const std::string& screenName, const langpack::Language& language) {
+  return screenName + "_" + langpack::fileCode(language) + ".png";
 }
 
 bool sameStep(const CatalogueStep& a, const CatalogueStep& b) {
@@ -107,28 +108,18 @@ void scheduleStep(Walk& w, const CatalogueStep& step) {
   }
 }
 
-void writeAll(int fd, const std::string& text) {
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    written += static_cast<size_t>(n);
-  }
-}
-
 // A copy of the process ends: its reports go to the process that forked it.
 [[noreturn]] void endCopy(Walk& w) {
-  writeAll(w.reportFd, w.reports);
+  CLI_WriteAll(w.reportFd, w.reports);
   ::_exit(0);  // the copy's statics belong to the process that forked it
 }
 
 // At the screen's picture: the check, the PNG and the redraw time.
 [[noreturn]] void takePicture(Walk& w, const CatalogueScreen& screen) {
-  const std::string path = (std::filesystem::path(w.directory) / fileName(screen, w.language)).string();
+  const std::string path = (std::filesystem::path(w.directory) / fileName(screen.name, w.language)).string();
   const CatalogueExpectation* expected = CLI_FindExpectation(w.expectations, screen.name);
   const PanelMemory& panel = *w.host.panel();
-  std::string error = expected == nullptr ? "names no state; shown state " + w.listener.state.innermost() +
+  std::string error = expected == nullptr ? "names no state; shown state " + w.listener.state.current() +
                                                 " with title \"" + CLI_ShownTitle(panel) + "\""
                                           : CLI_CheckShownScreen(*expected, w.listener.state, panel);
   if (error.empty()) error = panel_image::savePanelPng(panel, path);
@@ -330,7 +321,7 @@ void writeIndex(const std::string& directory, const std::vector<CatalogueScreen>
   for (const CatalogueScreen& screen : screens) {
     out << "<tr><td>" << screen.description << "</td>";
     for (const auto* language : languages)
-      out << "<td><img src=\"" << fileName(screen, *language) << "\" alt=\"" << screen.name << " "
+      out << "<td><img src=\"" << fileName(screen.name, *language) << "\" alt=\"" << screen.name << " "
           << language->code << "\"></td>";
     out << "</tr>\n";
   }
@@ -358,8 +349,7 @@ void takeReport(const langpack::Language& language, const std::string& directory
       }
       continue;
     }
-    const std::string path =
-        (std::filesystem::path(directory) / (name + "_" + langpack::fileCode(language) + ".png")).string();
+    const std::string path = (std::filesystem::path(directory) / fileName(name, language)).string();
     std::fprintf(stderr, "kalvero-cli: %s: %s\n", path.c_str(), result.substr(result.find(' ') + 1).c_str());
     ++totals->failures;
   }
@@ -405,7 +395,7 @@ int CLI_WriteCatalogue(const std::string& directory, std::optional<int> language
   // single languages add up.
   std::vector<const langpack::Language*> shown;
   for (const auto& l : langpack::kLanguages)
-    if (std::filesystem::exists(std::filesystem::path(directory) / fileName(screens.front(), l)))
+    if (std::filesystem::exists(std::filesystem::path(directory) / fileName(screens.front().name, l)))
       shown.push_back(&l);
   writeIndex(directory, screens, shown);
   const double seconds = std::chrono::duration<double>(Clock::now() - wallStart).count();

@@ -2,32 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "cli/current_menu_state.h"
 #include "gui/core/text.h"
 #include "gui/core/text_german.h"
 #include "platform/panel_memory.h"
-#include "sim/state_coverage.h"
 
 namespace {
 
 // The title bar ends with its rule at this line.
 constexpr int kTitleBottom = 27;
-constexpr const char* kEntry = " Entry";
-constexpr const char* kExit = " Exit";
-
-bool isMenuState(const std::string& trace) {
-  const auto states = SIM_MenuStates();
-  return std::any_of(states.begin(), states.end(),
-                     [&](const MenuStateInfo& state) { return trace == state.trace; });
-}
-
-// "BDM_DiagnoseMenue" from " BDM_DiagnoseMenue Entry", when the line ends so.
-bool stateOfLine(const std::string& line, const char* suffix, std::string* state) {
-  const size_t n = std::strlen(suffix);
-  if (line.size() <= n + 1 || line[0] != ' ' || line.compare(line.size() - n, n, suffix) != 0) return false;
-  *state = line.substr(1, line.size() - n - 1);
-  return true;
-}
 
 std::string textOf(TextId id) {
   char buffer[kTextBufferSize];
@@ -57,34 +42,6 @@ const CatalogueExpectation* CLI_FindExpectation(std::span<const CatalogueExpecta
   return nullptr;
 }
 
-void ShownMenuState::onTrace(const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (*c == '\n') {
-      takeLine();
-      line_.clear();
-    } else {
-      line_ += *c;
-    }
-  }
-}
-
-void ShownMenuState::takeLine() {
-  std::string state;
-  if (stateOfLine(line_, kEntry, &state)) {
-    if (isMenuState(state)) active_.push_back(state);
-  } else if (stateOfLine(line_, kExit, &state)) {
-    const auto it = std::find(active_.rbegin(), active_.rend(), state);
-    if (it != active_.rend()) active_.erase(std::next(it).base());
-  }
-}
-
-std::string ShownMenuState::innermost() const {
-  // A line still being written counts too: the trace ends without a line break.
-  ShownMenuState settled = *this;
-  settled.takeLine();
-  return settled.active_.empty() ? std::string() : settled.active_.back();
-}
-
 std::string CLI_ShownTitle(const PanelMemory& panel) {
   std::vector<const PanelTextRun*> runs;
   for (int i = 0; i < panel.textRunCount; ++i)
@@ -99,9 +56,9 @@ std::string CLI_ShownTitle(const PanelMemory& panel) {
   return title;
 }
 
-std::string CLI_CheckShownScreen(const CatalogueExpectation& expected, const ShownMenuState& state,
+std::string CLI_CheckShownScreen(const CatalogueExpectation& expected, const CurrentMenuState& state,
                                  const PanelMemory& panel) {
-  const std::string shownState = state.innermost();
+  const std::string shownState = state.current();
   const std::string shownTitle = CLI_ShownTitle(panel);
   bool titleShown = expected.title == nullptr;
   std::string wantedTitle = expected.title == nullptr ? std::string("(any)") : expected.title;

@@ -5,8 +5,8 @@
 
 #include <span>
 #include <string>
-#include <vector>
 
+class CurrentMenuState;
 struct CatalogueScreen;
 struct PanelMemory;
 
@@ -24,24 +24,10 @@ std::span<const CatalogueExpectation> CLI_CatalogueExpectations();
 const CatalogueExpectation* CLI_FindExpectation(std::span<const CatalogueExpectation> expectations,
                                                 const std::string& screen);
 
-// Follows the entry and exit traces of the menu states, in pieces of any size.
-class ShownMenuState {
- public:
-  void onTrace(const char* text);
-  // The menu state entered last and not left since, "" before any.
-  std::string innermost() const;
-
- private:
-  void takeLine();
-
-  std::string line_;
-  std::vector<std::string> active_;  // menu states, outermost first
-};
-
 // The texts of the title bar, left to right, joined by blanks.
 std::string CLI_ShownTitle(const PanelMemory& panel);
 
 // Empty when the unit shows what the entry promises; else what was expected
 // and what is shown.
-std::string CLI_CheckShownScreen(const CatalogueExpectation& expected, const ShownMenuState& state,
+std::string CLI_CheckShownScreen(const CatalogueExpectation& expected, const CurrentMenuState& state,
                                  const PanelMemory& panel);

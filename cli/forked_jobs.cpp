@@ -18,18 +18,8 @@ struct RunningJob {
   std::string output;
 };
 
-void writeAll(int fd, const std::string& data) {
-  size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    written += static_cast<size_t>(n);
-  }
-}
-
 [[noreturn]] void runChild(int fd, size_t index, const std::function<std::string(size_t)>& work) {
-  writeAll(fd, work(index));
+  CLI_WriteAll(fd, work(index));
   ::close(fd);
   std::fflush(nullptr);
   ::_exit(0);  // no static destructors: they belong to the parent's copy
@@ -113,5 +103,15 @@ void CLI_RunForkedJobs(size_t count, unsigned parallel, const std::function<std:
       running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
       done(index, result);
     }
+  }
+}
+
+void CLI_WriteAll(int fd, const std::string& data) {
+  size_t written = 0;
+  while (written < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    written += static_cast<size_t>(n);
   }
 }

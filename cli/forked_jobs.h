@@ -18,3 +18,7 @@ struct ForkedResult {
 // parent must not have started the unit itself.
 void CLI_RunForkedJobs(size_t count, unsigned parallel, const std::function<std::string(size_t)>& work,
                        const std::function<void(size_t, const ForkedResult&)>& done);
+
+// Writes all of `data` to `fd` (a child's pipe to its parent), going on after
+// an interrupted write; stops quietly when the other end is gone.
+void CLI_WriteAll(int fd, const std::string& data);

@@ -94,12 +94,12 @@ class ServeSession : public VirtualTimeHost::Listener {
       if (line->find_first_not_of(" \t") == std::string::npos) continue;
       ServeRequest request;
       std::string error;
-      if (!CLI_ParseServeRequest(*line, lineNumber_, &request, &error)) {
-        id_ = request.id;
+      const bool parsed = CLI_ParseServeRequest(*line, lineNumber_, &request, &error);
+      id_ = request.id;
+      if (!parsed) {
         answer(failure("refused", error));
         continue;
       }
-      id_ = request.id;
       if (request.kind == ServeRequest::Kind::Query) {
         answer(query(request));
         continue;

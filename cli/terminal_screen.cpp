@@ -199,9 +199,8 @@ std::string TerminalScreen::frame(const PanelSnapshot& panel, const ViewStatus& 
       drawLine(row, textStart, texts[static_cast<size_t>(row)], &out);
   }
   // One column short of the edge, so that no terminal wraps or scrolls.
-  const auto fit = [columns](const std::string& line) {
-    return fitToColumns(line, static_cast<size_t>(std::max(1, columns - 1)));
-  };
+  const auto lineWidth = static_cast<size_t>(std::max(1, columns - 1));
+  const auto fit = [lineWidth](const std::string& line) { return fitToColumns(line, lineWidth); };
   // The notice of a smaller picture takes the line below the help when there is one.
   int below = picture.rows + kLinesBelow;
   const std::string notice = scaleNotice();
@@ -211,8 +210,7 @@ std::string TerminalScreen::frame(const PanelSnapshot& panel, const ViewStatus& 
            &out);
   drawLine(picture.rows + 1, 0, fit(status.message.empty() ? "" : "message: " + status.message), &out);
   drawLine(picture.rows + 2, 0, fit(TerminalKeys::help()), &out);
-  drawLine(picture.rows + 3, 0, fit(TerminalKeys::comboHelp(static_cast<size_t>(std::max(1, columns - 1)))),
-           &out);
+  drawLine(picture.rows + 3, 0, fit(TerminalKeys::comboHelp(lineWidth)), &out);
   if (noticeBelow) drawLine(below++, 0, fit(notice), &out);
   // Without room beside the picture, the panel's texts take the rows left below.
   if (!textsBeside) {

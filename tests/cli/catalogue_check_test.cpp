@@ -11,6 +11,7 @@
 
 #include "cli/catalogue.h"
 #include "cli/catalogue_screens.h"
+#include "cli/current_menu_state.h"
 #include "gui/core/text.h"
 #include "platform/key_port.h"
 #include "platform/panel_memory.h"
@@ -83,16 +84,16 @@ TEST(CatalogueCheck, AnEntryWithoutARowFails) {
 }
 
 TEST(CatalogueCheck, StatesFollowEntryAndExitTracesInPieces) {
-  ShownMenuState state;
-  EXPECT_EQ(state.innermost(), "");
+  CurrentMenuState state;
+  EXPECT_EQ(state.current(), "");
   for (const char* piece :
        {"\n BKE_Kontrastein", "stellung Entry\n BGA_Grundanzeige Entry\n DTM_TimerTask Entry",
         "\n BGA_Grundanzeige Init\n BGM_Grundmenue Entry"})
     state.onTrace(piece);
-  EXPECT_EQ(state.innermost(),
+  EXPECT_EQ(state.current(),
             "BGM_Grundmenue");  // the last line needs no line break; the timer task is no menu
   state.onTrace("\n BGM_Grundmenue Exit\n");
-  EXPECT_EQ(state.innermost(), "BGA_Grundanzeige");
+  EXPECT_EQ(state.current(), "BGA_Grundanzeige");
 }
 
 TEST(CatalogueCheck, TheTitleIsLookedUpInTheLanguageShown) {
@@ -101,7 +102,7 @@ TEST(CatalogueCheck, TheTitleIsLookedUpInTheLanguageShown) {
   panel.textRunCount = 2;
   panel.textRuns[0] = {.x0 = 1, .y0 = 0, .x1 = 80, .y1 = 26, .inverted = false, .text = "Diagnose"};
   panel.textRuns[1] = {.x0 = 1, .y0 = 29, .x1 = 80, .y1 = 52, .inverted = true, .text = "Allgemein"};
-  ShownMenuState state;
+  CurrentMenuState state;
   state.onTrace("\n BDM_DiagnoseMenue Entry\n");
   EXPECT_EQ(CLI_ShownTitle(panel), "Diagnose");
   EXPECT_EQ(
